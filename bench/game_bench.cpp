@@ -35,6 +35,7 @@
 #include <thread>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "app/CommandLine.h"
 #include "app/GameDisplay.h"
 #include "app/Startup.h"
@@ -58,55 +59,6 @@
 #include "screens/ScreenRegistry.h"
 #include "screens/ScreenSwitch.h"
 #include "ui/MousePointer.h"
-
-// ---- Counting every heap allocation of the process ----
-// malloc is taken over for the whole process (the GL driver's allocations count too);
-// operator new is counted apart, since it is what our own code allocates with.
-// Configure with -DTV_BENCH_OWN_MALLOC=OFF to leave malloc alone for a heap profiler
-// (the counts then read 0).
-namespace {
-std::atomic<uint64_t> mallocCalls{0};
-std::atomic<uint64_t> newCalls{0};
-}  // namespace
-
-#ifndef TV_BENCH_NO_MALLOC_HOOK
-extern "C" {
-void* __libc_malloc(size_t);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
-void __libc_free(void*);
-}
-
-extern "C" void* malloc(size_t n) {
-  mallocCalls.fetch_add(1, std::memory_order_relaxed);
-  return __libc_malloc(n);
-}
-extern "C" void* calloc(size_t n, size_t size) {
-  mallocCalls.fetch_add(1, std::memory_order_relaxed);
-  return __libc_calloc(n, size);
-}
-extern "C" void* realloc(void* p, size_t n) {
-  mallocCalls.fetch_add(1, std::memory_order_relaxed);
-  return __libc_realloc(p, n);
-}
-extern "C" void free(void* p) { __libc_free(p); }
-
-void* operator new(size_t n) {
-  newCalls.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](size_t n) { return operator new(n); }
-void* operator new(size_t n, const std::nothrow_t&) noexcept {
-  newCalls.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(n ? n : 1);
-}
-void* operator new[](size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
-#endif
 
 namespace {
 struct Options {
@@ -218,14 +170,14 @@ std::thread StartPauseWatcher() {
 
 Sample Frame() {
   const int64_t c0 = ThreadCpuNs();
-  const uint64_t n0 = newCalls.load(), m0 = mallocCalls.load();
+  const uint64_t n0 = NewCalls(), m0 = MallocCalls();
   const long f0 = ThreadMinorFaults();
   if (Game->MainLogicLoop() == -1) ExitGame();
   Game->ScreenDraw();
   Sample s;
   s.cpuMs = double(ThreadCpuNs() - c0) / 1e6;
-  s.news = newCalls.load() - n0;
-  s.mallocs = mallocCalls.load() - m0;
+  s.news = NewCalls() - n0;
+  s.mallocs = MallocCalls() - m0;
   s.faults = ThreadMinorFaults() - f0;
   s.drawCalls = GetRenderDriver() ? GetRenderDriver()->LastFrameDrawCalls() : 0;
   s.vertices = GetRenderDriver() ? GetRenderDriver()->LastFrameVertices() : 0;

@@ -11,6 +11,7 @@
 #include "core/IniFile.h"
 #include "core/Input.h"
 #include "core/Settings.h"
+#include "gfx/BarsViewport.h"
 #include "gfx/Draw.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -131,7 +132,7 @@ void TGame::ScreenDraw() {
   GameDisplay().FollowWindowSize();
   // The bars beside a kept-in-shape picture lie outside the viewport a plain clear covers.
   if (GameDisplay().NeedsCLSWidescreen())
-    GameDisplay().CLSWidescreen();
+    CLSWidescreen();
   else
     Cls();
   GameDisplay().DoDrawWidescreenBorders();

@@ -14,6 +14,7 @@
 #include "core/VirtualLayout.h"
 #include "app/WindowIcon.h"
 #include "gfx/Color.h"
+#include "gfx/BarsViewport.h"
 #include "gfx/Draw.h"
 #include "gfx/GameImage.h"
 #include "gfx/GLRenderDriver.h"
@@ -23,7 +24,6 @@
 #include "ui/MousePointer.h"
 
 namespace {
-TVirtualLayout layout;
 // The pointer's logical position taken before a mode change, put back after it.
 int savedMouseX = -1, savedMouseY = -1;
 
@@ -214,8 +214,6 @@ int TGameDisplay::SetDriver(int driver) {
 
 void TGameDisplay::SetWindowCoords() { PlatformFramePosition(WindowX, WindowY); }
 
-void TGameDisplay::SetClientCoords() { PlatformWindowPosition(ClientX, ClientY); }
-
 int64_t TGameDisplay::GetActiveWindowSafe() { return PlatformHasWindow() ? 1 : 0; }
 
 void TGameDisplay::DisableVirtualResolution() {
@@ -245,58 +243,22 @@ void TGameDisplay::DoSetVirtualResolution(int clearAll) {
   PlatformWindowSize(windowW, windowH);
   WindowWidth = GraphicsWidth();
   WindowHeight = GraphicsHeight();
-  layout = TVirtualLayout::Compute(ScreenWidth, ScreenHeight, WindowWidth, WindowHeight, windowW, windowH);
-  UsingVirtualResolution = layout.UsingVirtualResolution;
-  VR_virtualratio = layout.VirtualRatio;
-  VR_graphicsratio = layout.GraphicsRatio;
+  Layout = TVirtualLayout::Compute(ScreenWidth, ScreenHeight, WindowWidth, WindowHeight, windowW, windowH);
+  UsingVirtualResolution = Layout.UsingVirtualResolution;
+  VR_virtualratio = Layout.VirtualRatio;
+  VR_graphicsratio = Layout.GraphicsRatio;
   VirtualRatioX = VirtualRatioY = 1;
   if (!UsingVirtualResolution) {
     DebugOutput("Virtual Resolution=0 because Game resolution and Window resolution are the same");
     return;
   }
-  SetVirtualResolution(layout.VirtualWidth, layout.VirtualHeight);
-  SetViewport(layout.ViewportX, layout.ViewportY, layout.ViewportW, layout.ViewportH);
-  SetOrigin(layout.OriginX, layout.OriginY);
-  vxOff = layout.vxOff;
-  vyOff = layout.vyOff;
-  VirtualRatioX = layout.RatioX;
-  VirtualRatioY = layout.RatioY;
-}
-
-bool TGameDisplay::PixelExact() const { return layout.PixelExact(); }
-
-void TGameDisplay::PictureRect(int& x, int& y, int& w, int& h) const {
-  const float scale = UsingVirtualResolution ? layout.Scale : 1.0f;
-  x = int(std::floor(vxOff * scale + 0.5f));
-  y = int(std::floor(vyOff * scale + 0.5f));
-  w = int(std::floor(float(ScreenWidth) * scale + 0.5f));
-  h = int(std::floor(float(ScreenHeight) * scale + 0.5f));
-}
-
-bool TGameDisplay::DeviceToLogical(int deviceX, int deviceY, int& x, int& y, bool keepOnScreen) const {
-  return layout.DeviceToLogical(deviceX, deviceY, x, y, keepOnScreen);
-}
-
-void TGameDisplay::ResetVRViewport() {
-  GetViewport(VR_viewportx, VR_viewporty, VR_viewportw, VR_viewporth);
-  GetOrigin(VR_originx, VR_originy);
-  // Rounded up: a scaled virtual width is rarely whole, and its last drawable column
-  // must be cleared and covered too.
-  SetViewport(0, 0, int(std::ceil(VirtualResolutionWidth())), int(std::ceil(VirtualResolutionHeight())));
-  SetOrigin(0, 0);
-}
-
-void TGameDisplay::RestoreVRViewPort() {
-  SetViewport(VR_viewportx, VR_viewporty, VR_viewportw, VR_viewporth);
-  SetOrigin(VR_originx, VR_originy);
-}
-
-int TGameDisplay::NeedsCLSWidescreen() const { return UsingVirtualResolution && layout.HasBars() ? 1 : 0; }
-
-void TGameDisplay::CLSWidescreen() {
-  ResetVRViewport();
-  Cls();
-  RestoreVRViewPort();
+  SetVirtualResolution(Layout.VirtualWidth, Layout.VirtualHeight);
+  SetViewport(Layout.ViewportX, Layout.ViewportY, Layout.ViewportW, Layout.ViewportH);
+  SetOrigin(Layout.OriginX, Layout.OriginY);
+  vxOff = Layout.vxOff;
+  vyOff = Layout.vyOff;
+  VirtualRatioX = Layout.RatioX;
+  VirtualRatioY = Layout.RatioY;
 }
 
 namespace {
@@ -320,7 +282,7 @@ void CoverBar(const TGameImage& picture, float bx, float by, float bw, float bh,
 
 void TGameDisplay::DoDrawWidescreenBorders() {
   // With the wide display on, the side pictures fill the bars; otherwise they keep the clear colour.
-  if (!(UsingVirtualResolution && Settings().WideScreen && DrawWidescreenBorders && layout.HasBars())) return;
+  if (!(UsingVirtualResolution && Settings().WideScreen && DrawWidescreenBorders && Layout.HasBars())) return;
   const bool left = LeftBorderImage && LeftBorderImage->image, right = RightBorderImage && RightBorderImage->image;
   if (!left && !right) return;
   // One picture serves both bars when only one is set.
@@ -344,7 +306,7 @@ void TGameDisplay::DoDrawWidescreenBorders() {
 void TGameDisplay::DrawOverBars(void (*draw)(), int atX, int atY) {
   // Opening the bars splits the frame's batch, so only what is near them gets them.
   constexpr int kNear = 100;
-  if (!layout.HasBars() ||
+  if (!Layout.HasBars() ||
       (atX >= kNear && atY >= kNear && atX < ScreenWidth - kNear && atY < ScreenHeight - kNear)) {
     draw();
     return;
@@ -381,7 +343,7 @@ void TGameDisplay::OffsetOrigin(float dx, float dy) {
 
 void TGameDisplay::RestoreOrigin() {
   if (UsingVirtualResolution) {
-    if (layout.Narrower) SetOrigin(vxOff, float(Near(vyOff)));
+    if (Layout.Narrower) SetOrigin(vxOff, float(Near(vyOff)));
     else SetOrigin(float(Near(vxOff)), vyOff);
   } else {
     SetOrigin(0, 0);
@@ -419,12 +381,6 @@ void TGameDisplay::DoScreenShake() {
   int dy = Near(Rnd(-screenShakeRange, screenShakeRange));
   int dx = Near(Rnd(-screenShakeRange, screenShakeRange));
   OffsetOrigin(float(dx), float(dy));
-}
-
-void TGameDisplay::DoMoveMouse(int x, int y) {
-  int dx, dy;
-  layout.LogicalToDevice(x, y, dx, dy);
-  PlatformWarpMouse(dx, dy);
 }
 
 void TGameDisplay::RestoreMouseCoords() {

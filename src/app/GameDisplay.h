@@ -17,26 +17,20 @@ class TGameDisplay final : public TDisplay, public TService<TGameDisplay> {
   // Opens the window or full-screen mode (with every fallback) and the drawing state.
   void GraphicsCreate(int forceDX7);
   void SetWindowCoords();
-  void SetClientCoords() override;
   void CLSAllBuffers();
   void DisableVirtualResolution();
   void DoSetVirtualResolution(int clearAll);
-  void ResetVRViewport() override;
-  void RestoreVRViewPort() override;
   void OffsetOrigin(float x, float y);
   void RestoreOrigin();
   void ClearScreenshake();
   void SetScreenShake(float range, float delta, float counter);
   void DoScreenShake();
-  int NeedsCLSWidescreen() const override;
-  void CLSWidescreen() override;
   // The side pictures in the bars of a wide display, drawn after the clear; none for an empty name.
   void DoDrawWidescreenBorders();
   void SetLeftBorderImage(const std::string& name);
   void SetRightBorderImage(const std::string& name);
   void SetDXDriver(int forceDX7);
   int SetDriver(int driver);
-  void DoMoveMouse(int x, int y) override;
   void RestoreMouseCoords();
   int64_t GetActiveWindowSafe();
   void ToggleCustomMousePointer() override;
@@ -51,9 +45,6 @@ class TGameDisplay final : public TDisplay, public TService<TGameDisplay> {
   // the player is told why once, after the window is open.
   void FullScreenFailed(const std::string& reason);
   void TellFullScreenFailure();
-  bool DeviceToLogical(int deviceX, int deviceY, int& x, int& y, bool keepOnScreen = false) const override;
-  bool PixelExact() const override;
-  void PictureRect(int& x, int& y, int& w, int& h) const override;
   // Lays the picture out again when the window changed size (the player or the window
   // manager resized it); true when it did.
   bool FollowWindowSize();
@@ -83,8 +74,6 @@ class TGameDisplay final : public TDisplay, public TService<TGameDisplay> {
   int DesktopWidth = 0, DesktopHeight = 0;
   float VirtualRatioX = 1.0f, VirtualRatioY = 1.0f;
   float VR_virtualratio = 0, VR_graphicsratio = 0;
-  int VR_viewportx = 0, VR_viewporty = 0, VR_viewportw = 0, VR_viewporth = 0;
-  float VR_originx = 0, VR_originy = 0;
   float vxOff = 0, vyOff = 0;
   float screenShakeRange = 0, screenShakeDelta = 0, screenShakeCounter = 0;
   int screenshake_viewportx = 0, screenshake_viewporty = 0, screenshake_viewportw = 0, screenshake_viewporth = 0;

@@ -38,8 +38,7 @@ class TChannelArray {
   void AddLast(TChannelRef channel);
   void Remove(const TChannelRef& channel);
   int Count() const { return static_cast<int>(Items.size()); }
-  std::vector<TChannelRef>::const_iterator begin() const { return Items.begin(); }
-  std::vector<TChannelRef>::const_iterator end() const { return Items.end(); }
+  const std::vector<TChannelRef>& All() const { return Items; }
 
   float MaxVol = 1.5f;
   TChannelRef Current;

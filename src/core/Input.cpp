@@ -28,9 +28,6 @@ void RecordQuit() {
   if (Game) Game->TerminatedEvent = 1;
 }
 
-TPointerInput* pointerInput = nullptr;
-TPointerInput* Pointer() { return pointerInput; }
-
 // Drains the window system into the polled table.
 void Pump() {
   TPlatformEvent e;
@@ -51,9 +48,6 @@ void Pump() {
         break;
       case TEventType::MouseDown:
         if (e.button >= 1 && e.button <= 3) ++polled.mouseHits[e.button];
-        break;
-      case TEventType::MouseMove:
-        if (TPointerInput* mouse = Pointer()) mouse->MoveTo(e.x, e.y);
         break;
       case TEventType::Quit:
       case TEventType::WindowClose: RecordQuit(); break;
@@ -107,11 +101,8 @@ int InputAnyKeyHit() {
   return 0;
 }
 
-int InputAnyMouseHit() {
-  if (!PolledInputMode) {
-    TPointerInput* mouse = Pointer();
-    return mouse ? mouse->TakeAnyPress() : 0;
-  }
+int InputTakePolledAnyMouseHit() {
+  if (!PolledInputMode) return 0;
   Pump();
   int any = 0;
   for (int b = 1; b <= 3; ++b) {
@@ -142,13 +133,10 @@ void InputFlushKeys() {
   CharQueueRead = CharQueueWrite = 0;
 }
 
-void InputFlushMouse() {
-  if (PolledInputMode) {
-    Pump();
-    std::memset(polled.mouseHits, 0, sizeof polled.mouseHits);
-    return;
-  }
-  if (TPointerInput* mouse = Pointer()) mouse->ClearButtons();
+void InputFlushPolledMouse() {
+  if (!PolledInputMode) return;
+  Pump();
+  std::memset(polled.mouseHits, 0, sizeof polled.mouseHits);
 }
 
 void InputPollingOn() {
@@ -174,16 +162,12 @@ void InputPollingOff() {
     if (e.type == TEventType::Quit || e.type == TEventType::WindowClose) RecordQuit();
 }
 
-void InputFlush() {
+void InputDropPending() {
   // Presses made while no logic ran (loading, a splash) are still queued in the
   // window system; drop them too, or they would count after the flush.
   if (!PolledInputMode) PlatformDropInputEvents();
   InputFlushKeys();
-  InputFlushMouse();
-  if (TPointerInput* mouse = Pointer()) {
-    int x = 0, y = 0;
-    if (PlatformMouseState(x, y)) mouse->MoveTo(x, y);
-  }
+  InputFlushPolledMouse();
 }
 
 void InputRecordKey(int key, int sideKey, bool down) {
@@ -205,4 +189,3 @@ void InputQueueChar(int ch) {
   ++CharQueueWrite;
 }
 
-void SetPointerInput(TPointerInput* pointer) { pointerInput = pointer; }

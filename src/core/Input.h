@@ -1,7 +1,8 @@
 // The framework's input state: held keys, key presses not yet read and the typed
 // character queue, filled from window events once per logic update. Every part of
 // the game reads keys through these functions. The mouse lives in the game's one
-// pointer object (Pointer()), which the same events fill.
+// pointer object (ui/MousePointer.h), which the same events fill; the flushes that
+// reach it are declared there.
 #pragma once
 
 extern int KeyHits[256];
@@ -17,33 +18,21 @@ int InputGetChar();
 // The lowest key code pressed exactly once since the last read, or -1; clears nothing.
 int InputFirstKeyHit();
 int InputAnyKeyHit();
-// 1 when button 1, 2 or 3 was pressed since last read (clears the counts).
-int InputAnyMouseHit();
 // Presses of button 1-3 the polled table counted since the last call (then cleared);
 // always 0 in event mode, where presses go to the pointer object itself.
 int InputTakePolledMouseHits(int button);
+// 1 when the polled table counted a press of any button (clears the counts); 0 in event mode.
+int InputTakePolledAnyMouseHit();
 void InputFlushKeys();
-void InputFlushMouse();
-
-// The pointer (ui/MousePointer.h) is the one store of mouse state. The input code
-// sits below it, so it reaches the pointer through this seam, which the pointer
-// fills when it is made.
-class TPointerInput {
- public:
-  virtual ~TPointerInput() = default;
-  // A position in window pixels, as the window system reported it.
-  virtual void MoveTo(int windowX, int windowY) = 0;
-  virtual void ClearButtons() = 0;
-  // 1 when a button was pressed since the last read; forgets those presses.
-  virtual int TakeAnyPress() = 0;
-};
-// The pointer the input code feeds; none clears it.
-void SetPointerInput(TPointerInput* pointer);
-// Forgets every key and button press, including those still waiting in the window system.
-void InputFlush();
+// Forgets the polled table's button presses (the pointer's own are its to clear).
+void InputFlushPolledMouse();
+// Forgets every key press, and in event mode what still waits in the window system;
+// the pointer's flush (InputFlush) adds its buttons and position.
+void InputDropPending();
 
 // Polled mode, for the program's own wait loops outside the main loop: the functions
-// above then read a separate table filled straight from the window system.
+// above then read a separate table filled straight from the window system. The
+// pointer does not follow the mouse meanwhile; the loop's end flushes it into place.
 void InputPollingOn();
 // Reads the window system now, from a loop outside the main loop (loading): in polled
 // mode into the polled table, otherwise dropping everything but a request to end.

@@ -1,18 +1,19 @@
 // What the layers below the screens may know of the change between screens: whether
 // a fade runs (widgets take no input meanwhile) and how much of the picture it leaves
-// visible (a sound started meanwhile starts that loud). The screen switch answers.
+// visible (a sound started meanwhile starts that loud). The screen fade writes it as
+// it runs, so the layers below read a value and never call up into the screens.
 #pragma once
-#include "core/Service.h"
 
-class TScreenFade : public TService<TScreenFade> {
- public:
-  virtual int Fading() const = 0;
-  virtual float FadeVisibility() const = 0;
-
- protected:
-  ~TScreenFade() = default;
+struct TScreenFadeState {
+  bool Running = false;
+  // 1 when no fade runs.
+  float Visibility = 1.0f;
 };
 
-// Both answers without a screen switch: no fade, all visible.
-inline bool ScreenFading() { return TScreenFade::Current() && TScreenFade::Current()->Fading(); }
-inline float ScreenFadeVisibility() { return TScreenFade::Current() ? TScreenFade::Current()->FadeVisibility() : 1.0f; }
+inline TScreenFadeState& ScreenFadeState() {
+  static TScreenFadeState state;
+  return state;
+}
+
+inline bool ScreenFading() { return ScreenFadeState().Running; }
+inline float ScreenFadeVisibility() { return ScreenFadeState().Visibility; }

@@ -16,6 +16,7 @@
 #include "screens/ScreenRegistry.h"
 #include "screens/ScreenSwitch.h"
 #include "ui/Menu.h"
+#include "ui/MousePointer.h"
 
 namespace {
 TScreen* TitleOrExit() {

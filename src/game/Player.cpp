@@ -10,6 +10,7 @@
 #include "game/GameGrid.h"
 #include "game/GameSession.h"
 #include "player/Profile.h"
+#include "ui/MousePointer.h"
 
 void TPlayer::InitStats() {
   Score = LevelStartScore = 0;

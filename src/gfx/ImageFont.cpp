@@ -1,7 +1,7 @@
 #include "gfx/ImageFont.h"
 
 #include <ft2build.h>
-#include FT_FREETYPE_H
+#include <freetype/freetype.h>
 
 #include <cmath>
 #include <map>

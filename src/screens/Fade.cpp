@@ -9,8 +9,10 @@
 #include "core/Input.h"
 #include "core/SettingLimits.h"
 #include "core/Settings.h"
+#include "gfx/BarsViewport.h"
 #include "gfx/Draw.h"
 #include "platform/Clock.h"
+#include "ui/MousePointer.h"
 
 namespace {
 // While a loop runs outside the main loop nothing reads window events, so the window
@@ -22,7 +24,10 @@ class TPolledInputScope {
     if (mine_) InputPollingOn();
   }
   ~TPolledInputScope() {
-    if (mine_) InputPollingOff();
+    if (!mine_) return;
+    InputPollingOff();
+    // The pointer did not follow the mouse during the loop.
+    if (TMousePointer* pointer = TMousePointer::Current()) pointer->UpdateCoords();
   }
   TPolledInputScope(const TPolledInputScope&) = delete;
   TPolledInputScope& operator=(const TPolledInputScope&) = delete;
@@ -123,7 +128,7 @@ void TFade::MoveBackground(uint32_t now, float elapsed) {
 
 void TFade::Draw() {
   if (Display().NeedsCLSWidescreen()) {
-    Display().CLSWidescreen();
+    CLSWidescreen();
   } else {
     Cls();
   }

@@ -8,10 +8,12 @@
 #include "core/GameClock.h"
 #include "core/Globals.h"
 #include "core/Input.h"
+#include "core/ScreenFade.h"
 #include "audio/ChannelArray.h"
 #include "audio/GameChannel.h"
 #include "core/SettingLimits.h"
 #include "core/Settings.h"
+#include "gfx/BarsViewport.h"
 #include "gfx/Color.h"
 #include "gfx/Draw.h"
 #include "screens/Screen.h"
@@ -33,6 +35,10 @@ int FirstSkippingKeyHit() {
   return -1;
 }
 }  // namespace
+
+TGameFade::~TGameFade() { ScreenFadeState() = {}; }
+
+void TGameFade::Publish() const { ScreenFadeState() = {Active != 0, Active ? Ratio : 1.0f}; }
 
 int TGameFade::Init(float lengthMs, int out, TChannelPtr channel, int allowAnim, int startCounter,
                     std::shared_ptr<TGameChannel> channel2) {
@@ -57,6 +63,7 @@ int TGameFade::Init(float lengthMs, int out, TChannelPtr channel, int allowAnim,
   if (out) Mixer().FadeMusic = 1;
   Ratio = out ? 1.0f : 0.0f;
   if (startCounter > 0) CalcRatio();
+  Publish();
   if (Settings().Fade == 0 || Screens().NoFade == 1) Finish();
   return 1;
 }
@@ -64,6 +71,7 @@ int TGameFade::Init(float lengthMs, int out, TChannelPtr channel, int allowAnim,
 void TGameFade::CalcRatio() {
   float r = Length > 0 ? std::clamp(Counter / float(Length), 0.0f, 1.0f) : 1.0f;
   Ratio = Out ? 1.0f - r : r;
+  Publish();
 }
 
 bool TGameFade::ExitRequested() const {
@@ -110,6 +118,7 @@ void TGameFade::Finish() {
     if (SetToFullOnAbort) Ratio = 1;
     if (FadeInAborted) FadeCounterBeforeAbort = Counter;
   }
+  Publish();
   FadeChannels();
   if (Out) {
     if (Channel2) {
@@ -126,7 +135,7 @@ void TGameFade::Finish() {
     // Keep the picture covered while the next screen loads.
     if (Settings().Fade && !Screens().NoFade && GraphicsReady) {
       if (Display().UsingVirtualResolution) {
-        Display().CLSWidescreen();
+        CLSWidescreen();
       } else {
         Cls();
       }
@@ -165,9 +174,9 @@ void TGameFade::Draw() {
   }
   if (Display().UsingVirtualResolution && Settings().FullScreen) {
     // The bars beside the picture fade with it.
-    Display().ResetVRViewport();
+    ResetVRViewport();
     DrawRect(0, 0, VirtualResolutionWidth(), VirtualResolutionHeight());
-    Display().RestoreVRViewPort();
+    RestoreVRViewPort();
   } else {
     DrawRect(0, 0, float(ScreenWidth), float(ScreenHeight));
   }

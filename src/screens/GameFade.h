@@ -10,6 +10,12 @@ class TGameChannel;
 
 class TGameFade {
  public:
+  TGameFade() = default;
+  // The layers below see no fade once this one is gone.
+  ~TGameFade();
+  TGameFade(const TGameFade&) = delete;
+  TGameFade& operator=(const TGameFade&) = delete;
+
   // Starts a fade; ignored (returns 0) while one runs. channel fades at music volume,
   // channel2 (an effects channel) at sound volume and stops at the end of a fade-out.
   // startCounter (ticks) starts the fade part-way.
@@ -44,6 +50,9 @@ class TGameFade {
   int AbortKey = 0;
 
  private:
+  // Tells the layers below whether this fade runs and how much it shows.
+  void Publish() const;
+
   // A fade-out asked for while a fade-in runs is ignored like any second fade, except
   // when it is the way out of the program (the destination is the exit screen): a
   // close request must never be lost, so it is kept and acted on at once.

@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/Input.h"
 #include "core/Settings.h"
+#include "gfx/BarsViewport.h"
 #include "gfx/CheckedLoaders.h"
 #include "gfx/Draw.h"
 #include "gfx/Sprite.h"
@@ -97,7 +98,7 @@ void TLoadingScreen::Draw() {
 void TLoadingScreen::DrawLoading(int mode) {
   if (mode != 0) {
     if (Display().NeedsCLSWidescreen()) {
-      Display().CLSWidescreen();
+      CLSWidescreen();
     } else {
       Cls();
     }

@@ -9,6 +9,7 @@
 #include "platform/Memory.h"
 #include "screens/GameFade.h"
 #include "screens/Screen.h"
+#include "ui/MousePointer.h"
 
 TScreenSwitch::TScreenSwitch()
     : ExitScreen(std::make_unique<TExitScreen>()), GameFade(std::make_unique<TGameFade>()) {}
@@ -49,7 +50,5 @@ void TScreenSwitch::ScreenChange() {
 }
 
 int TScreenSwitch::Fading() const { return GameFade->Active; }
-
-float TScreenSwitch::FadeVisibility() const { return GameFade && GameFade->Active ? GameFade->Ratio : 1.0f; }
 
 void TScreenSwitch::FadeOff() { NoFade = 1; }

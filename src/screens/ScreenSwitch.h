@@ -4,7 +4,6 @@
 #pragma once
 #include <memory>
 
-#include "core/ScreenFade.h"
 #include "core/Service.h"
 
 class TScreen;
@@ -12,18 +11,14 @@ class TExitScreen;
 class TGameFade;
 class TLoadingScreen;
 
-class TScreenSwitch : public TService<TScreenSwitch>, public TScreenFade {
+class TScreenSwitch : public TService<TScreenSwitch> {
  public:
-  using TService<TScreenSwitch>::Current;
-
   TScreenSwitch();
   virtual ~TScreenSwitch();
 
   // Once the fade out is done: kills the old screen and starts the destination.
   void ScreenChange();
-  int Fading() const override;
-  // How much of the picture the running screen fade leaves visible (1 when none runs).
-  float FadeVisibility() const override;
+  int Fading() const;
   void FadeOff();
   // One step of the start-up loading bar: the loading screen moves on, is drawn and
   // presented (defined with the loading screen).

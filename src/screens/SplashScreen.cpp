@@ -11,6 +11,7 @@
 #include "gfx/CheckedLoaders.h"
 #include "gfx/Draw.h"
 #include "platform/Files.h"
+#include "ui/MousePointer.h"
 
 namespace {
 void ResetDrawState() {

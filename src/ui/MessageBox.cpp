@@ -9,6 +9,7 @@
 #include "gfx/Draw.h"
 #include "gfx/TextDraw.h"
 #include "platform/Events.h"
+#include "ui/MousePointer.h"
 
 void ShowMessageBox(const std::string& text, int width, int height) {
   int x = (ScreenWidth - width) / 2;

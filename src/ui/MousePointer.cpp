@@ -15,32 +15,8 @@
 #include "platform/Events.h"
 #include "platform/Window.h"
 
-namespace {
-// Lets the input code below this layer feed the game's pointer.
-class TGamePointerInput : public TPointerInput {
- public:
-  void MoveTo(int windowX, int windowY) override {
-    if (TMousePointer* p = Pointer()) p->MoveTo(windowX, windowY);
-  }
-  void ClearButtons() override {
-    if (TMousePointer* p = Pointer()) p->ClearButtons();
-  }
-  int TakeAnyPress() override {
-    TMousePointer* p = Pointer();
-    if (!p) return 0;
-    int any = p->h1 || p->h2 || p->h3 ? 1 : 0;
-    p->ClearMouseHit();
-    return any;
-  }
 
- private:
-  static TMousePointer* Pointer() { return TMousePointer::Current(); }
-} gamePointerInput;
-}  // namespace
-
-TMousePointer::TMousePointer() : ParticleList(std::make_unique<TParticleList>()) {
-  SetPointerInput(&gamePointerInput);
-}
+TMousePointer::TMousePointer() : ParticleList(std::make_unique<TParticleList>()) {}
 TMousePointer::~TMousePointer() = default;
 
 void TMousePointer::On() { Active = 1; }
@@ -257,3 +233,29 @@ std::shared_ptr<TKeyRepeat> TKeyRepeat::Create(int initialDelayMS, int delayMS) 
 }
 
 int TKeyRepeat::GetKey(int key) { return Step(InputKeyDown(key) != 0) != 0 ? 1 : 0; }
+
+int InputAnyMouseHit() {
+  if (PolledInputMode) return InputTakePolledAnyMouseHit();
+  TMousePointer* p = TMousePointer::Current();
+  if (!p) return 0;
+  const int any = p->h1 || p->h2 || p->h3 ? 1 : 0;
+  p->ClearMouseHit();
+  return any;
+}
+
+void InputFlushMouse() {
+  if (PolledInputMode) {
+    InputFlushPolledMouse();
+  } else if (TMousePointer* p = TMousePointer::Current()) {
+    p->ClearButtons();
+  }
+}
+
+void InputFlush() {
+  InputDropPending();
+  TMousePointer* p = TMousePointer::Current();
+  if (!p) return;
+  if (!PolledInputMode) p->ClearButtons();
+  int x = 0, y = 0;
+  if (PlatformMouseState(x, y)) p->MoveTo(x, y);
+}

@@ -86,6 +86,14 @@ class TMousePointer : public TService<TMousePointer> {
 // The game's one pointer.
 inline TMousePointer& Pointer() { return *TMousePointer::Current(); }
 
+// The flushes that reach the pointer too (core/Input.h has the keyboard's).
+// 1 when button 1, 2 or 3 was pressed since last read (clears the presses).
+int InputAnyMouseHit();
+void InputFlushMouse();
+// Forgets every key and button press, including those still waiting in the window
+// system, and puts the pointer where the mouse is now.
+void InputFlush();
+
 // Turns a held mouse button into the press itself followed, after an initial delay,
 // by repeats at a fixed interval.
 class TMouseRepeat {

@@ -12,6 +12,7 @@
 #include "gfx/Draw.h"
 #include "gfx/TextDraw.h"
 #include "platform/Events.h"
+#include "ui/MousePointer.h"
 
 namespace {
 constexpr int kBackspace = 8;

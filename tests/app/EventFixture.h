@@ -9,6 +9,7 @@
 #include "core/Input.h"
 #include "screens/Screen.h"
 #include "support/GameFixture.h"
+#include "ui/MousePointer.h"
 
 inline void PushKey(SDL_Keycode key, bool down = true, bool repeat = false) {
   SDL_Event e{};

@@ -7,6 +7,7 @@
 
 #include "app/GameDisplay.h"
 #include "core/Settings.h"
+#include "gfx/BarsViewport.h"
 #include "gfx/GameImage.h"
 #include "gfx/ToolkitTest.h"
 
@@ -46,10 +47,10 @@ TEST_F(WidescreenBordersTest, SidePicturesCoverTheBarsInShape) {
   EXPECT_EQ(x, 133) << "the picture's own viewport is back afterwards";
   EXPECT_EQ(w, 800);
   // Opened to the bars, the viewport reaches the last column of a fractional virtual width.
-  GameDisplay().ResetVRViewport();
+  ResetVRViewport();
   GetViewport(x, y, w, h);
   EXPECT_GE(float(w), VirtualResolutionWidth());
-  GameDisplay().RestoreVRViewPort();
+  RestoreVRViewPort();
 
   // 21:9: a bar wider than the picture; it is enlarged alike both ways, never stretched.
   Wide(2560, 1080);

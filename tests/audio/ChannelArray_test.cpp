@@ -39,7 +39,7 @@ TEST(ChannelArray, HandsOutChannelsInTurnSkippingReservedOnes) {
   EXPECT_EQ(pool->GetChannel(), pool->ChannelByIndex(1));
 
   // All reserved: nothing to give.
-  for (auto& c : *pool) c->Reserved = 1;
+  for (auto& c : pool->All()) c->Reserved = 1;
   EXPECT_EQ(pool->GetChannel(), nullptr);
 
   // So a pool of one channel never hands it out, and an empty pool has none.

@@ -6,6 +6,7 @@
 #include "audio/GameSound.h"
 #include "audio/Mixer.h"
 #include "core/DataPaths.h"
+#include "core/ScreenFade.h"
 #include "core/Settings.h"
 #include "screens/GameFade.h"
 #include "screens/ScreenSwitch.h"
@@ -140,12 +141,11 @@ TEST(GameAudio, VolumesSwitchesAndTheScreenFade) {
 
   // Started during a screen fade, an effect starts at the fade's loudness.
   Mixer().SoundSetVolume(80, 0);
-  Screens().GameFade->Active = 1;
-  Screens().GameFade->Ratio = 0.25f;
+  ScreenFadeState() = {true, 0.25f};
   TChannelPtr faded;
   Mixer().GameSoundPlay(faded, click, 0);
   EXPECT_FLOAT_EQ(ChannelVolume(faded), 0.8f * 0.5f * 0.25f);
-  Screens().GameFade->Active = 0;
+  ScreenFadeState() = {};
 
   // With effects off nothing is cued.
   Mixer().ToggleSound();

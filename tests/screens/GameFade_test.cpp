@@ -6,6 +6,7 @@
 #include "audio/GameChannel.h"
 #include "audio/Mixer.h"
 #include "core/Input.h"
+#include "core/ScreenFade.h"
 #include "core/Settings.h"
 #include "gfx/Color.h"
 #include "gfx/ToolkitTest.h"
@@ -53,11 +54,15 @@ TEST_F(GameFadeTest, LastsItsTicksAtAnyDeltaAndIgnoresASecondStart) {
   fade().Init(500, 1, nullptr, 1);
   for (int i = 0; i < 25; ++i) fade().Manage();
   EXPECT_FLOAT_EQ(fade().Ratio, 0.75f);
+  EXPECT_TRUE(ScreenFading()) << "widgets below the screens must see the fade";
+  EXPECT_FLOAT_EQ(ScreenFadeVisibility(), 0.75f);
   EXPECT_EQ(fade().Init(100, 0), 0);
   EXPECT_EQ(fade().Out, 1);
   EXPECT_FLOAT_EQ(fade().Counter, 25.0f) << "a running fade is never restarted or replaced";
   fade().Finish();
   EXPECT_FLOAT_EQ(fade().Ratio, 0.0f);
+  EXPECT_FALSE(ScreenFading());
+  EXPECT_FLOAT_EQ(ScreenFadeVisibility(), 1.0f) << "sounds after a fade start at full loudness";
 
   Screens().FadeOff();
   fade().Init(500, 0);

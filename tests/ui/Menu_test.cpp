@@ -2,8 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/AudioTestKit.h"
-#include "screens/GameFade.h"
-#include "screens/ScreenSwitch.h"
+#include "core/ScreenFade.h"
 #include "ui/Menu.h"
 #include "ui/MousePointer.h"
 #include "ui/WidgetFixture.h"
@@ -107,12 +106,12 @@ TEST_F(MenuTest, AClickIsAnsweredOnce) {
   Press();
   menu->Manage();
   ASSERT_EQ(menu->ClickedName, "A");
-  Screens().GameFade->Active = 1;
+  ScreenFadeState().Running = true;
   Press();
   EXPECT_EQ(menu->Manage(), 0);
   EXPECT_EQ(menu->ClickedName, "A");
   EXPECT_EQ(Pointer().GetMh(0), 1) << "the press waits for the screen";
-  Screens().GameFade->Active = 0;
+  ScreenFadeState() = {};
   menu->AcceptInput = 0;
   EXPECT_EQ(menu->Manage(), 0);
   menu->AcceptInput = 1;

@@ -2,7 +2,7 @@
 
 #include <cairo-ft.h>
 #include <ft2build.h>
-#include FT_FREETYPE_H
+#include <freetype/freetype.h>
 
 #include <algorithm>
 #include <cmath>
