@@ -83,12 +83,7 @@ int main() {
       continue;
     }
     const Move& mv = legal[size_t(Rand(0, int(legal.size()) - 1))];
-    Grid->cx = mv.x1;
-    Grid->cy = mv.y1;
-    Grid->Mode = 1;
-    Grid->mx = mv.x2;
-    Grid->my = mv.y2;
-    Grid->StartSwap();
+    Grid->StartSwap(mv.x1, mv.y1, mv.x2, mv.y2);
     for (int guard = 0; guard < 100000; ++guard) {
       auto s0 = Clock::now();
       Grid->Manage();

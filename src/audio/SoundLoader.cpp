@@ -8,15 +8,12 @@
 #include "audio/SoundAhead.h"
 #include "audio/SoundData.h"
 #include "audio/WavReader.h"
-#include "core/DecodeAhead.h"
+#include "core/FilesAhead.h"
 #include "core/ErrorReport.h"
 #include "platform/Files.h"
 
 namespace {
-std::unique_ptr<TDecodeAhead<TSoundData>> ahead;
-
-// The file's samples, or none when it is missing, unreadable or damaged. Keys are
-// resolved paths, so the same file in another letter case is one job.
+// The file's samples, or none when it is missing, unreadable or damaged.
 std::shared_ptr<TSoundData> DecodeResolved(const std::string& resolved) {
   std::string file;
   if (!ReadWholeFile(resolved, file)) return nullptr;
@@ -29,22 +26,18 @@ std::shared_ptr<TSoundData> DecodeResolved(const std::string& resolved) {
     ok = ReadWav(bytes, file.size(), *pcm);
   return ok ? pcm : nullptr;
 }
+
+TFilesAhead<TSoundData> ahead(DecodeResolved);
 }  // namespace
 
 void DecodeSoundsAhead(const std::vector<std::string>& paths, int threads) {
-  StopDecodingSoundsAhead();
-  if (threads <= 0) return;
-  // A few sounds ahead of the loading, not all of them held at once.
-  ahead = std::make_unique<TDecodeAhead<TSoundData>>(DecodeResolved, threads, 2 * threads);
-  for (const std::string& path : paths) ahead->Add(ResolveDataPath(path));
+  ahead.Start(paths, threads);
 }
 
-void StopDecodingSoundsAhead() { ahead.reset(); }
+void StopDecodingSoundsAhead() { ahead.Stop(); }
 
 TSoundPtr LoadSound(const std::string& path, int flags) {
-  const std::string resolved = ResolveDataPath(path);
-  std::shared_ptr<TSoundData> pcm;
-  if (!ahead || !ahead->Take(resolved, pcm)) pcm = DecodeResolved(resolved);
+  const std::shared_ptr<TSoundData> pcm = ahead.Load(path);
   if (!pcm) return nullptr;
   return CreateSound(pcm->Bytes.data(), pcm->Bytes.size(), pcm->Channels, pcm->Bits, pcm->Rate, flags);
 }

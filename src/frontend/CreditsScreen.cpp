@@ -94,11 +94,7 @@ int TCreditsScreen::SetEscDestination() {
 }
 
 void TCreditsScreen::Draw() {
-  if (Image) {
-    SetBlend(BLEND_SOLID);
-    DrawImage(Image, 0, 0, 0);
-  }
-  SetBlend(BLEND_ALPHA);
+  DrawBackground();
   if (BottomString) BottomString->Draw(210, -26);
   if (TagImage) TagImage->Draw(10, -26);
   if (TopString) TopString->Draw(196, -26);

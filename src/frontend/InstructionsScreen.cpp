@@ -307,11 +307,7 @@ void TInstructionsScreen::DrawPanelD(int x0, int y0) {
 }
 
 void TInstructionsScreen::Draw() {
-  if (Image) {
-    SetBlend(BLEND_SOLID);
-    DrawImage(Image, 0, 0, 0);
-  }
-  SetBlend(BLEND_ALPHA);
+  DrawBackground();
   SetColor(255, 255, 255);
   SetAlpha(1);
   const TImageFontPtr before = GetImageFont();

@@ -209,11 +209,7 @@ void TOptionsScreen::Logic() {
 }
 
 void TOptionsScreen::Draw() {
-  if (Image) {
-    SetBlend(BLEND_SOLID);
-    DrawImage(Image, 0, 0, 0);
-  }
-  SetBlend(BLEND_ALPHA);
+  DrawBackground();
   DrawAt(BottomString, 210, -26);
   DrawAt(TagImage, 10, -26);
   DrawAt(TopString, 196, -26);

@@ -98,11 +98,7 @@ int TPictureScreen::SetEscDestination() {
 }
 
 void TPictureScreen::Draw() {
-  if (Image) {
-    SetBlend(BLEND_SOLID);
-    DrawImage(Image, 0, 0, 0);
-  }
-  SetBlend(BLEND_ALPHA);
+  DrawBackground();
   if (Menu) Menu->Draw(0, 0);
   DrawWallpaperLabel(float(LabelX), float(LabelY), LabelText, LabelMO != 0);
 }

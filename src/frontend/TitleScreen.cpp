@@ -244,11 +244,7 @@ void TTitleScreen::FireflyCreate() {
 }
 
 void TTitleScreen::Draw() {
-  if (Image) {
-    SetBlend(BLEND_SOLID);
-    DrawImage(Image, 0, 0);
-  }
-  SetBlend(BLEND_ALPHA);
+  DrawBackground();
   if (Header) Header->Draw();
   if (Copyright) DrawImage(Copyright, 0, float(ScreenHeight - ImageHeight(Copyright)));
   SetImageFont(Font25);

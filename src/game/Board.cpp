@@ -14,25 +14,23 @@ int LevelPack = 0;
 TBoard::TBoard(TBoardSeams seams) : seams_(std::move(seams)) {}
 TBoard::~TBoard() = default;
 
-TBoardClock& TBoard::Clock() const {
-  static TBoardClock standard;
-  return seams_.Clock ? *seams_.Clock : standard;
+namespace {
+// The seam the board was given, or else the one shared plain kind: the standard clock,
+// silent effects and sound, a board alone with no host.
+template <typename TSeam>
+TSeam& Given(const std::shared_ptr<TSeam>& seam) {
+  static TSeam plain;
+  return seam ? *seam : plain;
 }
+}  // namespace
 
-TBoardEffects& TBoard::Effects() const {
-  static TBoardEffects silent;
-  return seams_.Effects ? *seams_.Effects : silent;
-}
+TBoardClock& TBoard::Clock() const { return Given(seams_.Clock); }
 
-TBoardSound& TBoard::Sound() const {
-  static TBoardSound silent;
-  return seams_.Sound ? *seams_.Sound : silent;
-}
+TBoardEffects& TBoard::Effects() const { return Given(seams_.Effects); }
 
-TBoardHost& TBoard::Host() const {
-  static TBoardHost alone;
-  return seams_.Host ? *seams_.Host : alone;
-}
+TBoardSound& TBoard::Sound() const { return Given(seams_.Sound); }
+
+TBoardHost& TBoard::Host() const { return Given(seams_.Host); }
 
 TBoard& Board() {
   static TBoard none;

@@ -138,6 +138,9 @@ class TGameGrid {
 
   // Moves and lines.
   void StartSwap();
+  // The exchange a player makes picking (x1, y1), then (x2, y2): the cursor and the
+  // mark set as a click leaves them, and the slide started.
+  void StartSwap(int x1, int y1, int x2, int y2);
   void SwapManage();
   void SwapGems();
   void SwapReverse();

@@ -60,11 +60,7 @@ uint64_t TGameScreen::StandingKey(bool sidePanel) const {
 }
 
 void TGameScreen::DrawStanding(bool sidePanel) {
-  if (Image) {
-    SetBlend(BLEND_SOLID);
-    DrawImage(Image, 0, 0);
-  }
-  SetBlend(BLEND_ALPHA);
+  DrawBackground();
   if (Grid) Grid->DrawStanding();
   SetColor(255, 255, 255);
   SetAlpha(1);

@@ -35,6 +35,15 @@ void TGameGrid::StartSwap() {
   SwapCounter = SwapTime;
 }
 
+void TGameGrid::StartSwap(int x1, int y1, int x2, int y2) {
+  cx = x1;
+  cy = y1;
+  Mode = 1;
+  mx = x2;
+  my = y2;
+  StartSwap();
+}
+
 void TGameGrid::SwapManage() {
   if (SwapCounter <= 0) return;
   SwapCounter -= Delta;

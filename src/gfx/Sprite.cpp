@@ -163,22 +163,7 @@ int TSprite::AnimBoundsCheckUpper() {
     AnimReverse = AnimReverse ? 0 : 1;
     return 0;
   }
-  if (Loop) {
-    if (LoopCount > 0) {
-      --LoopCount;
-      if (LoopCount == 0) {
-        Loop = 0;
-        AnimCounter = len;
-        return 1;
-      }
-    }
-    AnimCounter -= len;
-    if (AnimStoppedFunction) AnimStoppedFunction(*this);
-    return 1;
-  }
-  AnimCounter = len;
-  if (AnimStoppedFunction) AnimStoppedFunction(*this);
-  return 1;
+  return EndPass(len, -len);
 }
 
 int TSprite::AnimBoundsCheckLower() {
@@ -190,21 +175,18 @@ int TSprite::AnimBoundsCheckLower() {
     AnimReverse = AnimReverse ? 0 : 1;
     return 0;
   }
-  if (Loop) {
-    if (LoopCount > 0) {
-      --LoopCount;
-      if (LoopCount == 0) {
-        Loop = 0;
-        AnimCounter = 0.01f;
-        return 1;
-      }
-    }
-    AnimCounter += len;
-    if (AnimStoppedFunction) AnimStoppedFunction(*this);
+  // 0.01, not 0: the sprite still counts as animating and keeps showing its end frame.
+  return EndPass(0.01f, len);
+}
+
+int TSprite::EndPass(float end, float wrap) {
+  if (Loop && LoopCount > 0 && --LoopCount == 0) {
+    // The last of the counted passes stops on the end frame without a call.
+    Loop = 0;
+    AnimCounter = end;
     return 1;
   }
-  // 0.01, not 0: the sprite still counts as animating and keeps showing its end frame.
-  AnimCounter = 0.01f;
+  AnimCounter = Loop ? AnimCounter + wrap : end;
   if (AnimStoppedFunction) AnimStoppedFunction(*this);
   return 1;
 }

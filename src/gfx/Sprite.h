@@ -143,4 +143,7 @@ class TSprite : public std::enable_shared_from_this<TSprite> {
   void DrawAt(bool round);
   // Moves one coordinate by speed this frame, kept on the screen.
   void Nudge(float& coordinate, float speed);
+  // A pass has run out at end: a loop wraps by wrap, a single play or a loop's last
+  // counted pass stops at end. Returns 1, as the bound checks do when they stop.
+  int EndPass(float end, float wrap);
 };

@@ -2,6 +2,20 @@
 
 #include <cstring>
 
+namespace {
+// count bytes from at, least significant first.
+uint64_t LittleEndian(const std::string& bytes, size_t at, int count) {
+  uint64_t value = 0;
+  for (int i = 0; i < count; ++i) value |= uint64_t(uint8_t(bytes[at + size_t(i)])) << (8 * i);
+  return value;
+}
+
+// value's count lowest bytes, least significant first.
+void AppendLittleEndian(std::string& out, uint64_t value, int count) {
+  for (int i = 0; i < count; ++i) out.push_back(char(uint8_t(value >> (8 * i))));
+}
+}  // namespace
+
 uint8_t TByteReader::ReadByte() {
   if (Remaining() < 1) throw TShortRead();
   return uint8_t(bytes_[pos_++]);
@@ -9,28 +23,24 @@ uint8_t TByteReader::ReadByte() {
 
 uint32_t TByteReader::ReadU32() {
   if (Remaining() < 4) throw TShortRead();
-  uint32_t value = 0;
-  for (int i = 0; i < 4; ++i) value |= uint32_t(uint8_t(bytes_[pos_ + size_t(i)])) << (8 * i);
+  const auto value = uint32_t(LittleEndian(bytes_, pos_, 4));
   pos_ += 4;
   return value;
 }
 
 double TByteReader::ReadDouble() {
   if (Remaining() < 8) throw TShortRead();
-  uint64_t bits = 0;
-  for (int i = 0; i < 8; ++i) bits |= uint64_t(uint8_t(bytes_[pos_ + size_t(i)])) << (8 * i);
+  const uint64_t bits = LittleEndian(bytes_, pos_, 8);
   pos_ += 8;
   double value;
   std::memcpy(&value, &bits, sizeof value);
   return value;
 }
 
-void WriteU32(std::string& out, uint32_t value) {
-  for (int i = 0; i < 4; ++i) out.push_back(char(uint8_t(value >> (8 * i))));
-}
+void WriteU32(std::string& out, uint32_t value) { AppendLittleEndian(out, value, 4); }
 
 void WriteDouble(std::string& out, double value) {
   uint64_t bits;
   std::memcpy(&bits, &value, sizeof bits);
-  for (int i = 0; i < 8; ++i) out.push_back(char(uint8_t(bits >> (8 * i))));
+  AppendLittleEndian(out, bits, 8);
 }

@@ -147,6 +147,14 @@ void TScreen::RunDraw() {
   }
 }
 
+void TScreen::DrawBackground() {
+  if (Image) {
+    SetBlend(BLEND_SOLID);
+    DrawImage(Image, 0, 0, 0);
+  }
+  SetBlend(BLEND_ALPHA);
+}
+
 void TScreen::Draw() {
   if (Image) {
     SetBlend(BLEND_SOLID);

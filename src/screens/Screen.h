@@ -19,6 +19,9 @@ class TScreen {
 
   // The full-screen background from the image folder, handle at the top-left; fatal when unreadable.
   virtual void ImageLoad(const std::string& file, int flags, int precache);
+  // That background drawn solid, as it covers the screen, then alpha blending again for
+  // what is drawn over it.
+  void DrawBackground();
   // A heading: a mid-handled sprite of the image folder's file + Ext at (x, y).
   virtual void HeaderLoad(const std::string& file, float x, float y, int precache);
 

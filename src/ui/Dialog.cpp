@@ -111,6 +111,12 @@ void TDialog::CalcAll() {
   SetLabelsXY();
 }
 
+void TDialog::NewButtonRow() {
+  if (Menu) Menu->Kill();
+  Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
+  Menu->SetShadow(1, 3, 3, 0.4f);
+}
+
 int TDialog::MenuHeight() const { return Menu && Menu->Count() > 0 ? Menu->CalcHeight() : 0; }
 
 int TDialog::ContentHeight() {
@@ -219,6 +225,17 @@ int TDialog::ManageCore() {
   return 1;
 }
 
+bool TDialog::ManageReady(int& result) {
+  result = 0;
+  if (!Active) return false;
+  ManageCore();
+  if (!Active) {
+    result = CloseResult;
+    return false;
+  }
+  return Transitioning == 0;
+}
+
 void TDialog::SnapLabels() {
   const int still = Transitioning == 0 ? 1 : 0;
   const bool vertical = Slide == 1 || Slide == 3;
@@ -300,6 +317,17 @@ int TDialog::Draw() {
   else Alpha = 1;
 
   SetBlend(BLEND_ALPHA);
+  // An image over its shadow, when it has one; the colour is white again after the shadow.
+  auto shadowed = [&](const TImagePtr& image, float at, float atY, const TShadow* shadow) {
+    if (shadow) {
+      SetColor(0, 0, 0);
+      SetAlpha(shadow->Alpha * alpha);
+      DrawImage(image, at + shadow->X, atY + shadow->Y);
+      SetColor(255, 255, 255);
+    }
+    SetAlpha(alpha);
+    DrawImage(image, at, atY);
+  };
   const float left = float(x) + OffsetX, top = float(y) + OffsetY;
   if (!Background) {
     if (Shadow) {
@@ -311,14 +339,8 @@ int TDialog::Draw() {
     SetAlpha(DialogColor->Alpha * alpha);
     DrawRect(left, top, float(w), float(h));
   } else if (Background->image) {
-    if (Shadow) {
-      SetColor(0, 0, 0);
-      SetAlpha(Shadow->Alpha * alpha);
-      DrawImage(Background->image, left + Shadow->X, top + Shadow->Y);
-    }
     SetColor(255, 255, 255);
-    SetAlpha(alpha);
-    DrawImage(Background->image, left, top);
+    shadowed(Background->image, left, top, Shadow.get());
   }
   SetColor(255, 255, 255);
   DoDrawHighlight(alpha);
@@ -341,15 +363,7 @@ int TDialog::Draw() {
     if (!p || !p->image) return;
     SetScale(scale, scale);
     SetRotation(angle);
-    const float at = float(x + px) + OffsetX, atY = float(y + py) + OffsetY;
-    if (shadow) {
-      SetColor(0, 0, 0);
-      SetAlpha(shadow->Alpha * alpha);
-      DrawImage(p->image, at + shadow->X, atY + shadow->Y);
-      SetColor(255, 255, 255);
-    }
-    SetAlpha(alpha);
-    DrawImage(p->image, at, atY);
+    shadowed(p->image, float(x + px) + OffsetX, float(y + py) + OffsetY, shadow.get());
     SetScale(1, 1);
     SetRotation(0);
   };

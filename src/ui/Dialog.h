@@ -101,6 +101,10 @@ class TDialog {
   virtual int Manage();
   // Transitions and the button row: 0 when not active, else 1.
   int ManageCore();
+  // ManageCore for a dialog that reads its own keys and buttons after it: true when it
+  // may this update; false, with what Manage returns in result, when it is not active,
+  // has just closed or is sliding.
+  bool ManageReady(int& result);
   // 1 in the update in which the closing slide ended.
   int ManageTransitions();
   virtual int Draw();
@@ -115,6 +119,9 @@ class TDialog {
 
   // Height of the button row (0 without one).
   int MenuHeight() const;
+  // Starts the button row afresh, empty, with the buttons' shared hover picture, click
+  // and shadow.
+  void NewButtonRow();
   // Adds a button named name to the row: its own pictures (file, file + "MO"), or, when
   // buttonName is given, that picture pair with the name written on it.
   TButtonPtr AddRowButton(const std::string& file, const std::string& name, const std::string& buttonName);

@@ -1,7 +1,5 @@
 #include "ui/DialogOK.h"
 
-#include <cmath>
-
 #include "core/Input.h"
 #include "ui/MousePointer.h"
 
@@ -18,22 +16,13 @@ TDialogOKPtr TDialogOK::Create(const std::string& caption, std::shared_ptr<TGame
 }
 
 void TDialogOK::MenuCreate(const std::string& buttonName) {
-  if (Menu) Menu->Kill();
-  Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
-  Menu->SetShadow(1, 3, 3, 0.4f);
+  NewButtonRow();
   AddRowButton("OK", "OK", buttonName)->OKButton = 1;
   Menu->MakeRow(0);
 }
 
-int TDialogOK::ContentHeight() {
-  return int(std::trunc(float(MenuHeight()) + Caption->CalcHeight() + float(Gap + 2 * Border)));
-}
-
 int TDialogOK::Manage() {
-  if (!Active) return 0;
-  ManageCore();
-  if (!Active) return CloseResult;
-  if (Transitioning) return 0;
+  if (int result = 0; !ManageReady(result)) return result;
   if (InputKeyHit(kEscape) || (ClickAnywhereCloses && Pointer().GetMh(1))) {
     PressButton("OK");
     return OKClick();

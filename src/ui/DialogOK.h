@@ -2,14 +2,13 @@
 // something (a refusal, a confirmation that something was done). Escape, Enter or a
 // click on "OK" close it with 1.
 #pragma once
-#include "ui/Dialog.h"
+#include "ui/MessageDialog.h"
 
 class TDialogOK;
 using TDialogOKPtr = std::shared_ptr<TDialogOK>;
 
-class TDialogOK : public TDialog {
+class TDialogOK : public TMessageDialog {
  public:
-  int Gap = 50;                  // between the caption and the button
   int ClickAnywhereCloses = 0;   // a click anywhere acts as "OK"
 
   static TDialogOKPtr Create(const std::string& caption, std::shared_ptr<TGameImage> background = nullptr,
@@ -17,7 +16,4 @@ class TDialogOK : public TDialog {
   void MenuCreate(const std::string& buttonName = "");
   int Manage() override;
   int OKClick();
-
- protected:
-  int ContentHeight() override;
 };

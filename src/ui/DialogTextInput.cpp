@@ -34,9 +34,7 @@ void TDialogTextInput::Start() {
 }
 
 void TDialogTextInput::MenuCreate(int withCancel, int gap) {
-  if (Menu) Menu->Kill();
-  Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
-  Menu->SetShadow(1, 3, 3, 0.4f);
+  NewButtonRow();
   auto ok = AddRowButton("OK", "OK", ButtonName);
   ok->OKButton = 1;
   if (withCancel) AddRowButton("Cancel", "Cancel", ButtonName);

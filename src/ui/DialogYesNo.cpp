@@ -1,7 +1,5 @@
 #include "ui/DialogYesNo.h"
 
-#include <cmath>
-
 #include "core/Input.h"
 
 namespace {
@@ -20,23 +18,14 @@ TDialogYesNoPtr TDialogYesNo::Create(const std::string& caption, std::shared_ptr
 }
 
 void TDialogYesNo::MenuCreate(const std::string& buttonName) {
-  if (Menu) Menu->Kill();
-  Menu = TMenu::Create("buttonMO", "buttonclick", 0, 0, 10);
-  Menu->SetShadow(1, 3, 3, 0.4f);
+  NewButtonRow();
   AddRowButton("Yes", "Yes", buttonName)->OKButton = 1;
   AddRowButton("No", "No", buttonName);
   Menu->MakeRow(ButtonGap);
 }
 
-int TDialogYesNo::ContentHeight() {
-  return int(std::trunc(float(MenuHeight()) + Caption->CalcHeight() + float(Gap + 2 * Border)));
-}
-
 int TDialogYesNo::Manage() {
-  if (!Active) return 0;
-  ManageCore();
-  if (!Active) return CloseResult;
-  if (Transitioning) return 0;
+  if (int result = 0; !ManageReady(result)) return result;
   if (InputKeyHit(kEscape) || InputKeyHit(kKeyN)) {
     PressButton("No");
     return NoClick();

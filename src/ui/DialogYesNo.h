@@ -4,14 +4,13 @@
 #pragma once
 #include <functional>
 
-#include "ui/Dialog.h"
+#include "ui/MessageDialog.h"
 
 class TDialogYesNo;
 using TDialogYesNoPtr = std::shared_ptr<TDialogYesNo>;
 
-class TDialogYesNo : public TDialog {
+class TDialogYesNo : public TMessageDialog {
  public:
-  int Gap = 50;            // between the caption and the buttons
   int ButtonGap = 50;      // between "Yes" and "No"
   std::function<void()> YesFunc, NoFunc;  // called before closing
 
@@ -23,7 +22,4 @@ class TDialogYesNo : public TDialog {
   int YesClick();
   int NoClick();
   void ClickSound();
-
- protected:
-  int ContentHeight() override;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/DataPaths.h"
 #include "core/ScreenFade.h"
@@ -204,23 +205,28 @@ void TMenu::CalcCoords() {
   CalcTop();
 }
 
-int TMenu::CalcWidth() {
-  int left = 10000, right = -10000;
-  for (auto& b : Buttons) {
-    if (b->x < float(left)) left = int(std::trunc(b->x));
-    if (b->x + float(b->w) > float(right)) right = int(std::trunc(b->x + float(b->w)));
+namespace {
+// How far the buttons reach along one axis, from the least start to the furthest end,
+// each edge cut to whole pixels.
+template <typename TButtons, typename TEdges>
+int Span(const TButtons& buttons, TEdges edges) {
+  int first = 10000, last = -10000;
+  for (auto& b : buttons) {
+    const auto [start, length] = edges(*b);
+    if (start < float(first)) first = int(std::trunc(start));
+    if (start + float(length) > float(last)) last = int(std::trunc(start + float(length)));
   }
-  w = right - left;
+  return last - first;
+}
+}  // namespace
+
+int TMenu::CalcWidth() {
+  w = Span(Buttons, [](const auto& b) { return std::pair(b.x, b.w); });
   return w;
 }
 
 int TMenu::CalcHeight() {
-  int top = 10000, bottom = -10000;
-  for (auto& b : Buttons) {
-    if (b->y < float(top)) top = int(std::trunc(b->y));
-    if (b->y + float(b->h) > float(bottom)) bottom = int(std::trunc(b->y + float(b->h)));
-  }
-  h = bottom - top;
+  h = Span(Buttons, [](const auto& b) { return std::pair(b.y, b.h); });
   return h;
 }
 

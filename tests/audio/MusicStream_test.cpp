@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -70,6 +71,15 @@ class TSquareStream : public TAudioStream {
   std::atomic<int>& Reads;
   int StallOnRead, StallMs;
 };
+
+// body run isolated and recorded in a folder of its own that holds one Ogg track under
+// name; body gets the folder.
+TRecordedRun RecordWithTrack(const std::string& name, const std::vector<uint8_t>& track,
+                             const std::function<void(std::ostream&, const std::string&)>& body) {
+  TTempDir temp;
+  WriteBytes(temp.Path + "/" + name, track);
+  return RecordIsolated(temp.Path, [&](std::ostream& out) { body(out, temp.Path); });
+}
 
 }  // namespace
 
@@ -157,11 +167,9 @@ TEST(MusicStream, LoadingRefusesWhatCannotPlayWithTheSampleReport) {
 }
 
 TEST(MusicStream, TrackSoundsThroughStallsHoldsWhilePausedAndShutsDownWhilePlaying) {
-  TTempDir temp;
-  const std::string dir = temp.Path;
   // 0.6 s of tone: the stall below covers two joins of the loop.
-  WriteBytes(dir + "/music.ogg", ToneOgg(0.6, 44100, 500));
-  TRecordedRun run = RecordIsolated(dir, [&](std::ostream& out) {
+  const auto track = ToneOgg(0.6, 44100, 500);
+  TRecordedRun run = RecordWithTrack("music.ogg", track, [&](std::ostream& out, const std::string& dir) {
     TAudioGame game;
     DataPaths().MusicPath = dir + "/";
     Mixer().MusicLoad("music.ogg", 1);
@@ -241,10 +249,8 @@ TEST(MusicStream, TrackSoundsThroughStallsHoldsWhilePausedAndShutsDownWhilePlayi
 }
 
 TEST(MusicStream, TracksThatEndOrGiveNothingEndWithoutSpinning) {
-  TTempDir temp;
-  const std::string dir = temp.Path;
-  WriteBytes(dir + "/short.ogg", ToneOgg(0.3, 22050, 440));
-  TRecordedRun run = RecordIsolated(dir, [&](std::ostream& out) {
+  const auto track = ToneOgg(0.3, 22050, 440);
+  TRecordedRun run = RecordWithTrack("short.ogg", track, [&](std::ostream& out, const std::string& dir) {
     TAudioGame game;
 
     // Played once: heard for its length, then over; resuming does not replay it.

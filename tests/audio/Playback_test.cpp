@@ -3,6 +3,7 @@
 // scenario runs in a child process of its own and reports back in key=value lines.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <thread>
 
@@ -16,6 +17,14 @@
 #include "core/Settings.h"
 
 using namespace audiotest;
+
+namespace {
+// Each named value of a child's report as expected; a value it did not report is empty.
+void ExpectValues(std::map<std::string, std::string>& values,
+                  std::initializer_list<std::pair<const char*, const char*>> expected) {
+  for (const auto& [key, value] : expected) EXPECT_EQ(values[key], value) << key;
+}
+}  // namespace
 
 TEST(Playback, EffectsAreHeardOnlyWhenOnAndAudibleAndPitchMovesTheTone) {
   TTempDir temp;
@@ -53,10 +62,7 @@ TEST(Playback, EffectsAreHeardOnlyWhenOnAndAudibleAndPitchMovesTheTone) {
   });
   ASSERT_EQ(run.code, 0) << run.report;
   auto v = run.values;
-  EXPECT_EQ(v["driver"], "OpenAL Generic Software");
-  EXPECT_EQ(v["os"], "Linux");
-  EXPECT_EQ(v["playing"], "1");
-  EXPECT_EQ(v["finished"], "0");
+  ExpectValues(v, {{"driver", "OpenAL Generic Software"}, {"os", "Linux"}, {"playing", "1"}, {"finished", "0"}});
 
   TRecording rec;
   ASSERT_TRUE(rec.Load(v["wav"]));
@@ -89,8 +95,7 @@ TEST(Playback, MusicFadesInAndOutOverTheirLengths) {
   });
   ASSERT_EQ(run.code, 0) << run.report;
   auto v = run.values;
-  EXPECT_EQ(v["playing"], "1");
-  EXPECT_EQ(v["stopped"], "0");
+  ExpectValues(v, {{"playing", "1"}, {"stopped", "0"}});
 
   TRecording rec;
   ASSERT_TRUE(rec.Load(v["wav"]));
@@ -155,16 +160,8 @@ TEST(Playback, PoolsFillUpAndFreeWhenSoundsEnd) {
   });
   ASSERT_EQ(run.code, 0) << run.report;
   auto v = run.values;
-  EXPECT_EQ(v["given"], "3");
-  EXPECT_EQ(v["playing"], "3");
-  EXPECT_EQ(v["full"], "1");
-  EXPECT_EQ(v["count"], "4");
-  EXPECT_EQ(v["share"], "0.375");
-  EXPECT_EQ(v["takeover"], "1");
-  EXPECT_EQ(v["after"], "0");
-  EXPECT_EQ(v["again"], "1");
-  EXPECT_EQ(v["musicStopped"], "1");
-  EXPECT_EQ(v["replayed"], "0");
+  ExpectValues(v, {{"given", "3"}, {"playing", "3"}, {"full", "1"}, {"count", "4"}, {"share", "0.375"},
+                   {"takeover", "1"}, {"after", "0"}, {"again", "1"}, {"musicStopped", "1"}, {"replayed", "0"}});
 }
 
 TEST(Playback, WithoutADeviceEveryOperationRunsSilently) {
@@ -231,9 +228,6 @@ TEST(Playback, WithoutADeviceEveryOperationRunsSilently) {
       code);
   ASSERT_EQ(code, 0) << report;
   auto v = ReportValues(report);
-  EXPECT_EQ(v["driver"], "None");
-  EXPECT_EQ(v["again"], "None");
+  ExpectValues(v, {{"driver", "None"}, {"again", "None"}, {"playing", "0"}, {"music", "0"}});
   EXPECT_EQ(v["given"], "40") << "silent channels never fill the pool";
-  EXPECT_EQ(v["playing"], "0");
-  EXPECT_EQ(v["music"], "0");
 }

@@ -6,31 +6,38 @@
 #include "core/VirtualLayout.h"
 
 TEST(WindowSize, FitsTheDesktopLessTitleAndTaskBarWhenWindowed) {
-  int w = 0, h = 0;
-  ASSERT_TRUE(ChooseGraphicsSize(800, 600, 1280, 1024, 0, true, false, w, h));
-  EXPECT_EQ(w * 10000 + h, 800 * 10000 + 600);
-  ASSERT_TRUE(ChooseGraphicsSize(800, 600, 1024, 600, 0, true, false, w, h));
-  EXPECT_EQ(w * 10000 + h, 640 * 10000 + 480);
-  ASSERT_TRUE(ChooseGraphicsSize(800, 600, 800, 600, 0, true, false, w, h));
-  EXPECT_EQ(w * 10000 + h, 640 * 10000 + 480);
-  // Full screen needs no room for bars.
-  ASSERT_TRUE(ChooseGraphicsSize(800, 600, 1024, 600, 0, false, false, w, h));
-  EXPECT_EQ(w * 10000 + h, 800 * 10000 + 600);
-  ASSERT_TRUE(ChooseGraphicsSize(800, 600, 640, 550, 0, true, false, w, h));
-  EXPECT_FALSE(ChooseGraphicsSize(800, 600, 640, 549, 0, true, false, w, h));
-  EXPECT_FALSE(ChooseGraphicsSize(800, 600, 639, 1000, 0, true, false, w, h));
-  EXPECT_FALSE(ChooseGraphicsSize(800, 600, 700, 500, 2, true, false, w, h));
-  ASSERT_TRUE(ChooseGraphicsSize(800, 600, 1000, 560, 1, true, false, w, h));
-  EXPECT_EQ(w * 10000 + h, 848 * 10000 + 480);
-  ASSERT_TRUE(ChooseGraphicsSize(800, 600, 1920, 1080, 0, false, true, w, h));
-  EXPECT_EQ(w * 10000 + h, 1920 * 10000 + 1080);
-  // The first window is the largest whole multiple of the picture that fits.
-  ASSERT_TRUE(ChooseGraphicsSize(800, 600, 2560, 1440, 0, true, false, w, h));
-  EXPECT_EQ(w * 10000 + h, 1600 * 10000 + 1200);
-  ASSERT_TRUE(ChooseGraphicsSize(800, 600, 3840, 2160, 0, true, false, w, h));
-  EXPECT_EQ(w * 10000 + h, 2400 * 10000 + 1800);
-  ASSERT_TRUE(ChooseGraphicsSize(800, 600, 1920, 1080, 0, true, false, w, h));
-  EXPECT_EQ(w * 10000 + h, 800 * 10000 + 600);
+  // The desktop, the aspect list, windowed, the desktop's own size, and the size chosen
+  // (0 x 0: nothing fits; -1 x -1: it fits, at whatever size).
+  const struct {
+    int desktopW, desktopH, aspectList;
+    bool windowed, useDesktop;
+    int w, h;
+  } cases[] = {
+      {1280, 1024, 0, true, false, 800, 600},
+      {1024, 600, 0, true, false, 640, 480},
+      {800, 600, 0, true, false, 640, 480},
+      // Full screen needs no room for bars.
+      {1024, 600, 0, false, false, 800, 600},
+      {640, 550, 0, true, false, -1, -1},
+      {640, 549, 0, true, false, 0, 0},
+      {639, 1000, 0, true, false, 0, 0},
+      {700, 500, 2, true, false, 0, 0},
+      {1000, 560, 1, true, false, 848, 480},
+      {1920, 1080, 0, false, true, 1920, 1080},
+      // The first window is the largest whole multiple of the picture that fits.
+      {2560, 1440, 0, true, false, 1600, 1200},
+      {3840, 2160, 0, true, false, 2400, 1800},
+      {1920, 1080, 0, true, false, 800, 600},
+  };
+  for (const auto& c : cases) {
+    int w = 0, h = 0;
+    const bool fits = ChooseGraphicsSize(800, 600, c.desktopW, c.desktopH, c.aspectList, c.windowed, c.useDesktop, w, h);
+    SCOPED_TRACE(testing::Message() << c.desktopW << " x " << c.desktopH << " windowed " << c.windowed);
+    EXPECT_EQ(fits, c.w != 0);
+    if (fits && c.w > 0) {
+      EXPECT_EQ(w * 10000 + h, c.w * 10000 + c.h);
+    }
+  }
 }
 
 TEST(VirtualLayout, ScalingBarsAndMouseMapping) {
@@ -132,13 +139,7 @@ TEST(VirtualLayout, ScalingBarsAndMouseMapping) {
 }
 
 TEST(DateTime, FormatsByRunsWithEnglishNames) {
-  TDateTime d;
-  d.Year = 2016;
-  d.Month = 3;
-  d.Day = 5;
-  d.Hour = 14;
-  d.Minute = 25;
-  d.Second = 3;
+  TDateTime d{.Year = 2016, .Month = 3, .Day = 5, .Hour = 14, .Minute = 25, .Second = 3};
   EXPECT_EQ(TDateTime::Get_String(d, "YYYY-MM-DD HHNNSS screenshot.png"), "2016-03-05 142503 screenshot.png");
   EXPECT_EQ(TDateTime::Get_String(d, "D/M/YY"), "5/3/16");
   EXPECT_EQ(TDateTime::Get_String(d, "MMMM, DDDD"), "March, Saturday");

@@ -71,28 +71,26 @@ class TMeasure {
   TImageFontPtr font_;
 };
 
-bool Ready(std::string& why) {
-  if (!fs::exists(kBuild / "Data/fonts/CARD1.dat") || !fs::exists(kBuild / "Data/text/gametext.txt") ||
-      !fs::exists(kBuild / "Data/graphics/hintbody.png")) {
-    why = "build the gamedata target first";
-    return false;
-  }
-  return true;
-}
-
-std::shared_ptr<TGameText> Texts() { return TGameText::Create((kBuild / "Data/text/gametext.txt").string()); }
-
 }  // namespace
+
+// Every case measures the built game text in the built font against the built pictures.
+class TextFit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(kBuild / "Data/fonts/CARD1.dat") || !fs::exists(kBuild / "Data/text/gametext.txt") ||
+        !fs::exists(kBuild / "Data/graphics/hintbody.png"))
+      GTEST_SKIP() << "build the gamedata target first";
+    texts = TGameText::Create((kBuild / "Data/text/gametext.txt").string());
+  }
+  std::shared_ptr<TGameText> texts;
+};
 
 // A hint page: the title at y 102, the picture centred on the picture row, the body
 // wrapped at 300 pixels in lines 30 apart starting 50 (four lines or more) or 70
 // pixels under the picture row, and the OK button at y 390.
-TEST(TextFit, HintPagesKeepTitlePictureTextAndButtonApart) {
-  std::string why;
-  if (!Ready(why)) GTEST_SKIP() << why;
+TEST_F(TextFit, HintPagesKeepTitlePictureTextAndButtonApart) {
   const TMeasure font31(31);
   ASSERT_TRUE(font31.Ok());
-  const auto texts = Texts();
   const Picture body = Load(Graphics("hintbody.png"));
   ASSERT_TRUE(body.ok);
   const int py = (600 - body.height) / 2 + 120;
@@ -147,12 +145,9 @@ TEST(TextFit, HintPagesKeepTitlePictureTextAndButtonApart) {
 // The instructions page: four texts under four demonstration panels, in the small
 // font, wrapped at 300 pixels in lines 27 apart, clear of the panels, the two gauges
 // between them and the OK button.
-TEST(TextFit, InstructionTextsStayBetweenThePanels) {
-  std::string why;
-  if (!Ready(why)) GTEST_SKIP() << why;
+TEST_F(TextFit, InstructionTextsStayBetweenThePanels) {
   const TMeasure font25(25);
   ASSERT_TRUE(font25.Ok());
-  const auto texts = Texts();
   const Picture gauge = Load(Graphics("gaugeempty.png"));
   const Picture ok = Load(Menus("OK.png"));
   ASSERT_TRUE(gauge.ok && ok.ok);
@@ -190,13 +185,10 @@ TEST(TextFit, InstructionTextsStayBetweenThePanels) {
 }
 
 // Texts drawn on one line: each fits the panel, scroll, dialog or screen that shows it.
-TEST(TextFit, OneLineTextsFitWhereTheyAreShown) {
-  std::string why;
-  if (!Ready(why)) GTEST_SKIP() << why;
+TEST_F(TextFit, OneLineTextsFitWhereTheyAreShown) {
   std::map<int, TMeasure> fonts;
   for (int size : {25, 30, 31, 48, 60}) fonts.emplace(size, TMeasure(float(size)));
   for (auto& [size, f] : fonts) ASSERT_TRUE(f.Ok()) << size;
-  const auto texts = Texts();
 
   const struct {
     const char* key;

@@ -6,8 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/DataPaths.h"
@@ -34,15 +36,14 @@ class FrontendTest : public GameRecordingTest {
  protected:
   void SetUp() override {
     GameRecordingTest::SetUp();
-    const std::string built = std::string(TV_BUILD_DIR) + "/";
-    if (!std::filesystem::exists(built + "Data/graphics/pressie.jpg")) GTEST_SKIP() << "data tree not built";
+    if (!BuiltDataHas("Data/graphics/pressie.jpg")) GTEST_SKIP() << "data tree not built";
     SetErrorReportHook([this](const std::string& text, int fatal, int) {
       reports.push_back(text);
       if (fatal) throw std::runtime_error(text);
     });
     folder = TestFolder("-frontend");
     std::filesystem::create_directories(folder / "profiles");
-    DataPaths().DataPrefix = built;
+    DataPaths().DataPrefix = BuiltTree();
     Game->SetDefaultPaths();
     DataPaths().SubPath = folder.string() + "/";
     Game->Ini->FileName = (folder / "tinselvale").string();
@@ -50,10 +51,14 @@ class FrontendTest : public GameRecordingTest {
     Settings().Music = 0;
     Settings().Sound = 0;
     Settings().Fade = 0;
-    GameText = TGameText::Create(built + "Data/text/gametext.txt");
+    GameText = TGameText::Create(BuiltTree() + "Data/text/gametext.txt");
     TProfile::CreateUserFunction = InitNewProfile;
     InputFlush();
     Pointer().ClearButtons();
+  }
+  // Registers each screen under its id, as start-up does; TearDown lets them all go.
+  static void Register(std::initializer_list<std::pair<TScreenId, TScreen*>> screens) {
+    for (const auto& [id, screen] : screens) RegisterScreen(id, screen);
   }
   void TearDown() override {
     SetErrorReportHook(nullptr);

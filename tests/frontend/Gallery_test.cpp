@@ -15,8 +15,7 @@ class GalleryTest : public FrontendTest {
     FrontendTest::SetUp();
     if (IsSkipped()) return;
     UseProfile("Tester");
-    RegisterScreen(TScreenId::Gallery, &gallery);
-    RegisterScreen(TScreenId::Picture, &viewer);
+    Register({{TScreenId::Gallery, &gallery}, {TScreenId::Picture, &viewer}});
     gallery.Destination = &title;
   }
   void TearDown() override {

@@ -14,9 +14,7 @@ class GameMenuTest : public FrontendTest {
   void SetUp() override {
     FrontendTest::SetUp();
     if (IsSkipped()) return;
-    RegisterScreen(TScreenId::Game, &level);
-    RegisterScreen(TScreenId::Options, &options);
-    RegisterScreen(TScreenId::GameMenu, &menu);
+    Register({{TScreenId::Game, &level}, {TScreenId::Options, &options}, {TScreenId::GameMenu, &menu}});
     menu.Load();
   }
   void TearDown() override {

@@ -18,8 +18,7 @@ class GameOverTest : public FrontendTest {
     Game->HighScores = std::make_shared<THighScoreList>();
     Game->HighScores->Create((folder / "tv").string(), 10);
     for (int i = 0; i < 10; ++i) Game->HighScores->Add("P" + std::to_string(i), 1000 - 100 * i, 1);
-    RegisterScreen(TScreenId::Game, &game);
-    RegisterScreen(TScreenId::Title, &title);
+    Register({{TScreenId::Game, &game}, {TScreenId::Title, &title}});
   }
   void TearDown() override {
     screen.Kill();

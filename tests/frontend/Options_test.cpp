@@ -14,8 +14,7 @@ class OptionsTest : public FrontendTest {
   void SetUp() override {
     FrontendTest::SetUp();
     if (IsSkipped()) return;
-    RegisterScreen(TScreenId::Options, &options);
-    RegisterScreen(TScreenId::Credits, &credits);
+    Register({{TScreenId::Options, &options}, {TScreenId::Credits, &credits}});
     options.Destination = &back;
     Settings().MusicVolume = 100;
     Settings().SoundVolume = 100;

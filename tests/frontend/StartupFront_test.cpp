@@ -20,7 +20,6 @@
 
 namespace {
 const std::string kBuild = TV_BUILD_DIR;
-bool DataBuilt() { return std::filesystem::exists(kBuild + "/Data/graphics/gems.png"); }
 }  // namespace
 
 class StartupFrontTest : public GameTest {
@@ -61,7 +60,7 @@ TEST_F(StartupFrontTest, LoadingTableKeepsItsOrderAndFillsTheBarExactly) {
 }
 
 TEST_F(StartupFrontTest, EveryFileDecodedAheadIsOneTheLoaderReads) {
-  if (!DataBuilt()) GTEST_SKIP() << "data tree not built";
+  if (!BuiltDataHas("Data/graphics/gems.png")) GTEST_SKIP() << "data tree not built";
   std::vector<std::string> paths = GamePicturePaths();
   for (const auto& file : GameSoundPaths()) paths.push_back(file);
   for (const auto& file : TTitleScreen::PictureFiles()) paths.push_back(file);
@@ -79,7 +78,7 @@ TEST(TitleScreen, OnlyAProperPlayerFileCountsAsAPlayer) {
 }
 
 TEST_F(StartupFrontTest, GreetingNamesThePlayerAndStaysOnScreenForALongName) {
-  if (!DataBuilt()) GTEST_SKIP() << "data tree not built";
+  if (!BuiltDataHas("Data/graphics/gems.png")) GTEST_SKIP() << "data tree not built";
   Font48 = LoadImageFont(kBuild + "/Data/fonts/CARD1.dat", 48, 6);
   GameText = TGameText::Create(DataPaths().TextPath + "gametext.txt");
   const std::string welcome = GameText->FindString("Welcome");

@@ -130,12 +130,5 @@ class BoardTest : public ::testing::Test {
     return -1;
   }
 
-  static void Swap(int x1, int y1, int x2, int y2) {
-    Grid->cx = x1;
-    Grid->cy = y1;
-    Grid->Mode = 1;
-    Grid->mx = x2;
-    Grid->my = y2;
-    Grid->StartSwap();
-  }
+  static void Swap(int x1, int y1, int x2, int y2) { Grid->StartSwap(x1, y1, x2, y2); }
 };

@@ -35,12 +35,11 @@ class GameScreenTest : public BoardPlayTest {
  protected:
   void SetUp() override {
     BoardPlayTest::SetUp();
-    const std::string built = std::string(TV_BUILD_DIR) + "/";
-    if (!fs::exists(built + "Data/graphics/hintbody.png")) GTEST_SKIP() << "data tree not built";
+    if (!BuiltDataHas("Data/graphics/hintbody.png")) GTEST_SKIP() << "data tree not built";
     folder = TestFolder();
     fs::create_directories(folder / "data/levels");
     fs::create_directories(folder / "profiles");
-    UseBuiltData(built, folder);
+    UseBuiltData(BuiltTree(), folder);
     RegisterScreen(TScreenId::HintScroll, &scroll);
     LevelPack = 0;
     // Bricks everywhere: a filled board of this size always has a move.

@@ -61,9 +61,7 @@ TEST_F(RoadTest, ANewPlayerHasOneStarPerPackAndAFinishedPackIsOpenThroughout) {
   EXPECT_EQ(map.ClickedIndex, 0) << "Enter plays the current level";
   EXPECT_TRUE(map.Zooming()) << "and the camera flies out";
   EXPECT_FALSE(map.Menu->FindButton("back")->Active);
-  PlayerProgress.Unlocked[0] = 0;
-  Saved();
-  EXPECT_EQ(PlayerProgress.Unlocked[0], 56) << "the choice is saved with the progress";
+  EXPECT_EQ(SavedValue(PlayerProgress.Unlocked[0]), 56) << "the choice is saved with the progress";
 }
 
 TEST_F(RoadTest, AStarIsHoveredFromItsLeftAndTopEdgeButNotFromItsRightOrBottom) {
@@ -124,9 +122,7 @@ TEST_F(RoadTest, AStarIsHoveredFromItsLeftAndTopEdgeButNotFromItsRightOrBottom) 
   }
   EXPECT_LT(smallest, 0.95f) << "it does zoom out";
   EXPECT_EQ(PlayerProgress.Unlocked[0], 20) << "choosing never unlocks";
-  PlayerProgress.Level[0] = 0;
-  Saved();
-  EXPECT_EQ(PlayerProgress.Level[0], 5) << "and the choice is in the file";
+  EXPECT_EQ(SavedValue(PlayerProgress.Level[0]), 5) << "and the choice is in the file";
 }
 
 TEST_F(RoadTest, SwitchingPacksChangesTheStarsTheLevelAndTheMarkedButton) {
@@ -169,32 +165,26 @@ TEST_F(RoadTest, TheFirstGameGoesThroughTheInstructionsOnceAndMenuNeedsATitle) {
   ClickButton(map, "back");
   EXPECT_EQ(Screens().DestinationTScreen, &title);
 
-  EnterMap();
-  MapReady();
-  PressKey(32);
-  Step(map, 1);
-  for (int i = 0; i < 200 && !Screens().DestinationTScreen; ++i) Step(map, 1);
-  EXPECT_EQ(Screens().DestinationTScreen, &instructions);
+  // Opens the map again and plays its current level with key: the screen that leads to.
+  auto choose = [&](int key) {
+    EnterMap();
+    MapReady();
+    PressKey(key);
+    Step(map, 1);
+    for (int i = 0; i < 200 && !Screens().DestinationTScreen; ++i) Step(map, 1);
+    return Screens().DestinationTScreen;
+  };
+  EXPECT_EQ(choose(32), &instructions);
   EXPECT_EQ(instructions.Destination, &game) << "and the instructions lead on to the game";
   EXPECT_EQ(Saved()->HintsShown[19], 1);
 
   // The next choice, at level 1 again, goes straight to the game.
-  EnterMap();
-  MapReady();
-  PressKey(13);
-  Step(map, 1);
-  for (int i = 0; i < 200 && !Screens().DestinationTScreen; ++i) Step(map, 1);
-  EXPECT_EQ(Screens().DestinationTScreen, &game);
+  EXPECT_EQ(choose(13), &game);
 
   // A first choice in the gold pack uses up the detour as well.
   Game->CurrentProfile->HintsShown[19] = 0;
   LevelPack = 1;
-  EnterMap();
-  MapReady();
-  PressKey(13);
-  Step(map, 1);
-  for (int i = 0; i < 200 && !Screens().DestinationTScreen; ++i) Step(map, 1);
-  EXPECT_EQ(Screens().DestinationTScreen, &game);
+  EXPECT_EQ(choose(13), &game);
   EXPECT_EQ(Game->CurrentProfile->HintsShown[19], 1);
 }
 

@@ -30,13 +30,12 @@ class RoadTest : public BoardPlayTest {
  protected:
   void SetUp() override {
     BoardPlayTest::SetUp();
-    const std::string built = std::string(TV_BUILD_DIR) + "/";
-    if (!std::filesystem::exists(built + "Data/graphics/levelselect.png")) GTEST_SKIP() << "data tree not built";
+    if (!BuiltDataHas("Data/graphics/levelselect.png")) GTEST_SKIP() << "data tree not built";
     folder = TestFolder("-road");
     std::filesystem::create_directories(folder / "data/levels");
     std::filesystem::create_directories(folder / "data/levelsGold");
     std::filesystem::create_directories(folder / "profiles");
-    UseBuiltData(built, folder);
+    UseBuiltData(BuiltTree(), folder);
     DataPaths().SubPath = folder.string() + "/";
     Game->CurrentProfile->Load();
     // The level-start tutorial pages are not what these tests look at.
@@ -135,6 +134,12 @@ class RoadTest : public BoardPlayTest {
     saved->LoadUserFunction = LoadProfileData;
     saved->Load();
     return saved;
+  }
+  // A progress value as the profile file holds it: cleared here, then read back.
+  static int SavedValue(int32_t& value) {
+    value = 0;
+    Saved();
+    return value;
   }
 
   std::filesystem::path folder;

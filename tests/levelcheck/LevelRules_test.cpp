@@ -40,32 +40,40 @@ TEST(LevelRules, AGoodLevelPassesAndIssuesNameFileAndLine) {
   EXPECT_EQ(TLevelRules::Format("data/levels/3.txt", {0, "no brick layer"}), "data/levels/3.txt: no brick layer");
 }
 
-TEST(LevelRules, HeaderLinesAreChecked) {
+TEST(LevelRules, HeaderLinesAndCellRowsAreChecked) {
+  // Line n of the good level replaced by text: the issue it raises, on its line.
+  const struct {
+    int n;
+    const char* text;
+    int line;
+    const char* words;
+  } replaced[] = {
+      // The header: name, time, piece types, size, the start line.
+      {1, "REM,", 1, "name is empty"},
+      {2, "1x0", 2, "time line"},
+      {2, "0", 2, "above 0"},
+      {3, "9,16", 3, "\"16\" is not a piece type"},
+      {3, "7", 3, "\"7\" is not a piece type"},
+      {3, "8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8", 3, "17 entries"},
+      {4, "13,3", 4, "width 13"},
+      {4, "4,13", 4, "height 13"},
+      {4, "0,3", 4, "width 0"},
+      {4, "4", 4, "not width,height"},
+      {5, "2,0", 5, "should be 0,0"},
+      // The cell rows.
+      {7, "1,3,2,1,1", 7, "row has 5 codes, but the width is 4"},
+      {7, "1,16,2,1", 7, "code 16 names no cell"},
+      {7, "1,36,2,1", 7, "code 36"},
+      {7, "1,-2,2,1", 7, "code -2"},
+      {7, "1,x,2,1", 7, "\"x\" is not a cell code"},
+      {7, "1, 3,2,1", 7, "\" 3\" is not a cell code"},
+      {4, "4,4", 8, "only 3 rows"},
+  };
+  for (const auto& c : replaced) ExpectIssue(WithLine(c.n, c.text), c.line, c.words);
   ExpectIssue(Good.substr(Good.find('\n') + 1), 1, "no name line");
-  ExpectIssue(WithLine(1, "REM,"), 1, "name is empty");
-  ExpectIssue(WithLine(2, "1x0"), 2, "time line");
-  ExpectIssue(WithLine(2, "0"), 2, "above 0");
-  ExpectIssue(WithLine(3, "9,16"), 3, "\"16\" is not a piece type");
-  ExpectIssue(WithLine(3, "7"), 3, "\"7\" is not a piece type");
-  ExpectIssue(WithLine(3, "8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8"), 3, "17 entries");
-  ExpectIssue(WithLine(4, "13,3"), 4, "width 13");
-  ExpectIssue(WithLine(4, "4,13"), 4, "height 13");
-  ExpectIssue(WithLine(4, "0,3"), 4, "width 0");
-  ExpectIssue(WithLine(4, "4"), 4, "not width,height");
-  ExpectIssue(WithLine(5, "2,0"), 5, "should be 0,0");
   ExpectIssue("REM,Short\n60\n0\n", 4, "ends before the size line");
   ExpectIssue("", 0, "empty");
-}
-
-TEST(LevelRules, CellRowsAreChecked) {
-  ExpectIssue(WithLine(7, "1,3,2,1,1"), 7, "row has 5 codes, but the width is 4");
-  ExpectIssue(WithLine(7, "1,16,2,1"), 7, "code 16 names no cell");
-  ExpectIssue(WithLine(7, "1,36,2,1"), 7, "code 36");
-  ExpectIssue(WithLine(7, "1,-2,2,1"), 7, "code -2");
-  ExpectIssue(WithLine(7, "1,x,2,1"), 7, "\"x\" is not a cell code");
-  ExpectIssue(WithLine(7, "1, 3,2,1"), 7, "\" 3\" is not a cell code");
   ExpectIssue(Good + "1,1,1,1\n", 9, "4 rows, but the size line says 3");
-  ExpectIssue(WithLine(4, "4,4"), 8, "only 3 rows");
   ExpectIssue(Good + "\n", 9, "blank line at the end");
   // A CR line end would become part of the level name.
   std::string crlf;

@@ -13,7 +13,7 @@ namespace {
 // break after a number of frames, refuse to start over, or hold nothing.
 class TCountingStream : public TAudioStream {
  public:
-  TCountingStream(long length, long piece) : Length(length), Piece(piece) {}
+  TCountingStream(long length, long piece, long breakAt = -1) : Length(length), Piece(piece), BreakAt(breakAt) {}
   int Channels() const override { return 1; }
   int Rate() const override { return 8000; }
   long Read(int16_t* out, long frames) override {
@@ -84,44 +84,42 @@ TEST(AudioStream, LoopingJoinsEndToStartAndAOnceSoundEndsExactly) {
 
 TEST(AudioStream, BrokenOrEmptyDecodersEndInsteadOfBeingAskedForEver) {
   std::vector<int16_t> out(500, -1);
+  bool ended = false;
+  // A run of up to frames pulled afresh: how many came, and ended says whether it ended.
+  auto pull = [&](TCountingStream& stream, long frames, bool loop) {
+    ended = false;
+    return PullFrames(stream, out.data(), frames, loop, ended);
+  };
 
   // A looping sound that holds nothing: one start-over, then the end, in a few reads.
   TCountingStream empty(0, 30);
-  bool ended = false;
-  EXPECT_EQ(PullFrames(empty, out.data(), 500, true, ended), 0);
+  EXPECT_EQ(pull(empty, 500, true), 0);
   EXPECT_TRUE(ended);
   EXPECT_LE(empty.Reads, 2);
   EXPECT_LE(empty.Rewinds, 1);
 
   // Damage midway through a looping sound: what came before plays, then the top again.
-  TCountingStream damaged(100, 30);
-  damaged.BreakAt = 60;
-  ended = false;
-  ASSERT_EQ(PullFrames(damaged, out.data(), 150, true, ended), 150);
+  TCountingStream damaged(100, 30, 60);
+  ASSERT_EQ(pull(damaged, 150, true), 150);
   EXPECT_FALSE(ended);
   EXPECT_EQ(out[59], 59);
   EXPECT_EQ(out[60], 0);
   EXPECT_EQ(out[149], 29);
 
   // Damage right at the top of a looping sound yields nothing at all: it ends.
-  TCountingStream deadAtTop(100, 30);
-  deadAtTop.BreakAt = 0;
-  ended = false;
-  EXPECT_EQ(PullFrames(deadAtTop, out.data(), 150, true, ended), 0);
+  TCountingStream deadAtTop(100, 30, 0);
+  EXPECT_EQ(pull(deadAtTop, 150, true), 0);
   EXPECT_TRUE(ended);
   EXPECT_LE(deadAtTop.Reads, 2);
 
   // Damage in a sound played once ends it after what decoded.
-  TCountingStream onceDamaged(100, 30);
-  onceDamaged.BreakAt = 45;
-  ended = false;
-  EXPECT_EQ(PullFrames(onceDamaged, out.data(), 150, false, ended), 60);
+  TCountingStream onceDamaged(100, 30, 45);
+  EXPECT_EQ(pull(onceDamaged, 150, false), 60);
   EXPECT_TRUE(ended);
 
   // A looping decoder that cannot start over ends at its end.
   TCountingStream stuck(100, 30);
   stuck.CanRewind = false;
-  ended = false;
-  EXPECT_EQ(PullFrames(stuck, out.data(), 150, true, ended), 100);
+  EXPECT_EQ(pull(stuck, 150, true), 100);
   EXPECT_TRUE(ended);
 }

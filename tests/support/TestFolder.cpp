@@ -57,3 +57,7 @@ std::string ReadTestFile(const fs::path& path) {
   ReadWholeFile(path.string(), bytes);
   return bytes;
 }
+
+std::string BuiltTree() { return std::string(TV_BUILD_DIR) + "/"; }
+
+bool BuiltDataHas(const std::string& file) { return fs::exists(BuiltTree() + file); }

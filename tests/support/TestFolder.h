@@ -13,3 +13,9 @@ std::filesystem::path TestFolder(const std::string& suffix = "");
 std::filesystem::path FreshTestFolder();
 // The whole of a file a test wrote or made the code write; empty when it cannot be read.
 std::string ReadTestFile(const std::filesystem::path& path);
+
+// The build folder, with the generated data tree beside the program, ending in a slash.
+std::string BuiltTree();
+// Whether the build's data tree holds file (a path below the build folder): the tests
+// that read generated pictures and texts skip themselves without it.
+bool BuiltDataHas(const std::string& file);

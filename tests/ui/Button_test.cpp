@@ -205,19 +205,18 @@ TEST_F(ButtonTest, PressedPictureDoubleClickAndDisabledPicture) {
   // Two presses within the double-click time.
   b->SetImages(normal, over);
   b->SetDoubleClickTime(500);
-  Press();
-  b->Manage();
-  for (int i = 0; i < 50; ++i) b->Manage();
-  Press();
-  b->Manage();
+  auto pressTwice = [&](int updatesBetween) {
+    Press();
+    b->Manage();
+    for (int i = 0; i < updatesBetween; ++i) b->Manage();
+    Press();
+    b->Manage();
+  };
+  pressTwice(50);
   EXPECT_EQ(b->GetDoubleClicked(), 1);
   EXPECT_EQ(b->GetDoubleClicked(), 0);
   // Too slow: no double click.
-  Press();
-  b->Manage();
-  for (int i = 0; i < 101; ++i) b->Manage();
-  Press();
-  b->Manage();
+  pressTwice(101);
   EXPECT_EQ(b->GetDoubleClicked(), 0);
 
   // A disabled button shows its disabled picture; an inactive one shows nothing.

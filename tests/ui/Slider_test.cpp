@@ -2,6 +2,8 @@
 // caught, and a track too narrow for its margins.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "ui/MousePointer.h"
 #include "ui/Slider.h"
 #include "ui/WidgetFixture.h"
@@ -24,11 +26,13 @@ class SliderTest : public WidgetTest {
     Pointer().ButtonDown(1);
     return slider.Manage();
   }
-  // The button still held from an earlier update, the pointer moved to (x, y).
-  int DragTo(TSlider& slider, int x, int y) {
+  // The button still held from an earlier update, the pointer moved to (x, y): what the
+  // slider answers, and its value then.
+  std::pair<int, int> DragTo(TSlider& slider, int x, int y) {
     PointAt(x, y);
     Pointer().ClearMouseHit();
-    return slider.Manage();
+    const int answer = slider.Manage();
+    return {answer, slider.Value};
   }
 };
 
@@ -82,10 +86,8 @@ TEST_F(SliderTest, APressHoldsTheSliderUntilReleasedSoAFastDragReachesEitherEnd)
   auto slider = MakeSlider();
   HoldAt(*slider, 200, 60);
   // One update later the pointer is far past the right end, and off the track's height.
-  EXPECT_EQ(DragTo(*slider, 700, 200), 1);
-  EXPECT_EQ(slider->Value, 100);
-  EXPECT_EQ(DragTo(*slider, 0, 5), 1);
-  EXPECT_EQ(slider->Value, 0);
+  EXPECT_EQ(DragTo(*slider, 700, 200), std::pair(1, 100));
+  EXPECT_EQ(DragTo(*slider, 0, 5), std::pair(1, 0));
   // Let go far away: the slider no longer follows.
   Pointer().ButtonUp(1);
   EXPECT_EQ(slider->Manage(), 0);
@@ -95,10 +97,8 @@ TEST_F(SliderTest, APressHoldsTheSliderUntilReleasedSoAFastDragReachesEitherEnd)
 
   // A button pressed elsewhere and dragged across moves it only while over it.
   HoldAt(*slider, 700, 300);
-  EXPECT_EQ(DragTo(*slider, 200, 60), 1);
-  EXPECT_EQ(slider->Value, 50);
-  EXPECT_EQ(DragTo(*slider, 700, 300), 0);
-  EXPECT_EQ(slider->Value, 50);
+  EXPECT_EQ(DragTo(*slider, 200, 60), std::pair(1, 50));
+  EXPECT_EQ(DragTo(*slider, 700, 300), std::pair(0, 50));
   Pointer().ButtonUp(1);
   slider->Manage();
 }

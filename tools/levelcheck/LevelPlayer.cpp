@@ -236,12 +236,7 @@ bool TLevelPlayer::UseBonus(bool ordinaryClearsBricks, bool anyOrdinary) {
 }
 
 void TLevelPlayer::Apply(const TPlayerMove& m) {
-  Grid->cx = m.x1;
-  Grid->cy = m.y1;
-  Grid->Mode = 1;
-  Grid->mx = m.x2;
-  Grid->my = m.y2;
-  Grid->StartSwap();
+  Grid->StartSwap(m.x1, m.y1, m.x2, m.y2);
   Grid->mx = Grid->my = -1;
 }
 

@@ -15,7 +15,15 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 using Figures::TPose;
 
-TSkyColours SkyOf(TColour top, TColour mid, TColour low, TColour horizon) { return {top, mid, low, horizon}; }
+// A colour as its three bytes, for the scene table's skies.
+struct TRgb {
+  int r, g, b;
+};
+
+TSkyColours SkyOf(TRgb top, TRgb mid, TRgb low, TRgb horizon) {
+  auto colour = [](TRgb c) { return TColour::Rgb(c.r, c.g, c.b); };
+  return {colour(top), colour(mid), colour(low), colour(horizon)};
+}
 
 // The sky and everything in it, down to the horizon.
 struct TNight {
@@ -124,9 +132,26 @@ void FramePines(TCanvas& c, TSceneRandom& rng, const TNight& n, double scale = 1
   Scenery::Pine(c.Cr(), rng, c.Width() - rng.Real(-10, 30), c.Height() + 10, rng.Real(220, 300) * scale, near, 0.8);
 }
 
-void Finish(TCanvas& c, TSceneRandom& rng, int snow, double vignette) {
-  if (snow > 0) Scenery::Snowfall(c, rng, snow, 3.6);
-  Scenery::Vignette(c, vignette);
+// A scene: the night over it (none indoors), what stands under that night, the pines
+// that frame it (their scale, 0: none) and how it is finished with falling snow and
+// a darkened edge.
+struct TScene {
+  void (*land)(TCanvas&, TSceneRandom&, const TNight&);
+  std::optional<TSkyColours> sky = std::nullopt;
+  TMoon moon = {};
+  int stars = 260, clouds = 2;
+  TColour aurora{0, 0, 0, 0};
+  double pines = 0;
+  int snow = 0;
+  double flake = 3.6, vignette = 0.5;
+};
+
+void Paint(TCanvas& c, TSceneRandom& rng, const TScene& s) {
+  const TNight n = s.sky ? Night(c, rng, *s.sky, s.moon, s.stars, s.clouds, s.aurora) : TNight{};
+  s.land(c, rng, n);
+  if (s.pines > 0) FramePines(c, rng, n, s.pines);
+  if (s.snow > 0) Scenery::Snowfall(c, rng, s.snow, s.flake);
+  Scenery::Vignette(c, s.vignette);
 }
 
 // Musical notes drifting up from carol singers.
@@ -157,26 +182,16 @@ const TColour kScarves[] = {TColour::Rgb(240, 200, 60), TColour::Rgb(230, 60, 60
 // ---- Backgrounds ------------------------------------------------------------------
 
 // 1: the village along its ridge under a high moon.
-void MoonlitRidge(TCanvas& c, TSceneRandom& rng) {
-  const TNight n = Night(
-      c, rng,
-      SkyOf(TColour::Rgb(8, 10, 36), TColour::Rgb(30, 28, 88), TColour::Rgb(80, 56, 126), TColour::Rgb(150, 100, 150)),
-      {640, 90, 44});
+void MoonlitRidge(TCanvas& c, TSceneRandom& rng, const TNight& n) {
   FarHills(c, rng, n, 350, 30);
   HillVillage(c, rng, n, {420, 24}, {8, 0, 800, 0.8, 1.2, TColour::Rgb(100, 80, 130)}, TChurchSite{470, 490, 1.1});
   Scenery::Drift(c, rng, 520, 535, Palette::Snow, Palette::SnowDeep);
   Scenery::Lantern(c, 210, 540, 70);
   Scenery::Lantern(c, 700, 548, 64);
-  FramePines(c, rng, n);
-  Finish(c, rng, 200, 0.55);
 }
 
 // 2: the skating pond under a green aurora.
-void SkatingPond(TCanvas& c, TSceneRandom& rng) {
-  const TNight n = Night(
-      c, rng,
-      SkyOf(TColour::Rgb(2, 18, 34), TColour::Rgb(12, 50, 80), TColour::Rgb(40, 90, 120), TColour::Rgb(110, 150, 170)),
-      {120, 80, 30}, 260, 0, TColour::Rgb(90, 240, 170, 0.4));
+void SkatingPond(TCanvas& c, TSceneRandom& rng, const TNight& n) {
   FarHills(c, rng, n, 340, 26);
   HillVillage(c, rng, n, {400, 18}, {7, 0, 800, 0.7, 1.0, TColour::Rgb(70, 90, 120)});
   Scenery::FrozenLake(c, rng, 440, 560, 120);
@@ -184,16 +199,10 @@ void SkatingPond(TCanvas& c, TSceneRandom& rng) {
     Figures::Villager(c.Cr(), 170 + i * 130 + rng.Real(-20, 20), 500 + rng.Real(-10, 40), rng.Real(42, 52),
                       kCoats[i % 6], kScarves[i % 5], TPose::Skating, i % 2 == 0);
   Scenery::Drift(c, rng, 560, 570, Palette::Snow, Palette::SnowDeep);
-  FramePines(c, rng, n);
-  Finish(c, rng, 120, 0.55);
 }
 
 // 3: deep in the pine forest, lanterns along the path.
-void PineForest(TCanvas& c, TSceneRandom& rng) {
-  const TNight n = Night(
-      c, rng,
-      SkyOf(TColour::Rgb(4, 14, 24), TColour::Rgb(14, 40, 60), TColour::Rgb(30, 70, 84), TColour::Rgb(90, 130, 130)),
-      {420, 70, 26}, 260, 3);
+void PineForest(TCanvas& c, TSceneRandom& rng, const TNight& n) {
   TRidge far = FarHills(c, rng, n, 330, 20);
   Scenery::PineRow(c, rng, far, 60, 40, 90, Palette::PineDark.Mix(n.sky.mid, 0.45), 0.6, 4);
   TRidge mid = MidHills(c, rng, n, 440, 14, 1.0);
@@ -207,45 +216,28 @@ void PineForest(TCanvas& c, TSceneRandom& rng) {
   const TColour near = Palette::Pine.Mix(n.sky.mid, 0.1);
   for (double x : {-10.0, 90.0, 720.0, 810.0})
     Scenery::Pine(c.Cr(), rng, x, c.Height() + 20, rng.Real(300, 380), near, 0.8);
-  Finish(c, rng, 160, 0.6);
 }
 
 // 4: a hamlet at the foot of high mountains before dawn.
-void MountainValley(TCanvas& c, TSceneRandom& rng) {
-  const TNight n = Night(c, rng,
-                         SkyOf(TColour::Rgb(14, 22, 60), TColour::Rgb(50, 70, 130), TColour::Rgb(150, 140, 190),
-                               TColour::Rgb(240, 190, 190)),
-                         {680, 70, 20}, 120, 1);
+void MountainValley(TCanvas& c, TSceneRandom& rng, const TNight& n) {
   Figures::Mountains(c, rng, 400, 120, TColour::Rgb(80, 90, 150), 4);
   Figures::Mountains(c, rng, 430, 230, TColour::Rgb(60, 66, 120), 6);
   HillVillage(c, rng, n, {470, 12, 1.2}, {6, 120, 760, 0.6, 0.85, TColour::Rgb(110, 90, 120)});
   Scenery::Drift(c, rng, 540, 530, Palette::Snow, Palette::SnowDeep);
-  FramePines(c, rng, n, 0.9);
-  Finish(c, rng, 90, 0.5);
 }
 
 // 5: the last warm light of a winter evening.
-void EveningGlow(TCanvas& c, TSceneRandom& rng) {
-  const TNight n = Night(c, rng,
-                         SkyOf(TColour::Rgb(40, 30, 90), TColour::Rgb(140, 70, 120), TColour::Rgb(240, 130, 100),
-                               TColour::Rgb(255, 200, 130)),
-                         {0, 0, 0}, 60, 4);
+void EveningGlow(TCanvas& c, TSceneRandom& rng, const TNight& n) {
   Scenery::Moon(c, 180, 150, 16);
   FarHills(c, rng, n, 360, 34);
   const TRidge mid =
       HillVillage(c, rng, n, {430, 28}, {7, 0, 800, 0.8, 1.1, TColour::Rgb(130, 90, 100)}, TChurchSite{300, 330, 1.0});
   Scenery::Fence(c, 420, 640, mid.Height(500) + 60, 14);
   Scenery::Drift(c, rng, 530, 540, Palette::Snow.Mix(TColour::Rgb(255, 200, 180), 0.25), Palette::SnowDeep);
-  FramePines(c, rng, n);
-  Finish(c, rng, 60, 0.45);
 }
 
 // 6: a snowstorm sweeping over the village.
-void Blizzard(TCanvas& c, TSceneRandom& rng) {
-  const TNight n = Night(c, rng,
-                         SkyOf(TColour::Rgb(40, 44, 70), TColour::Rgb(80, 90, 120), TColour::Rgb(120, 130, 160),
-                               TColour::Rgb(170, 170, 190)),
-                         {0, 0, 0}, 0, 6);
+void Blizzard(TCanvas& c, TSceneRandom& rng, const TNight& n) {
   FarHills(c, rng, n, 370, 20);
   HillVillage(c, rng, n, {430, 20}, {8, 0, 800, 0.8, 1.15, TColour::Rgb(100, 100, 130)});
   // The storm veils everything behind the near drift.
@@ -253,47 +245,30 @@ void Blizzard(TCanvas& c, TSceneRandom& rng) {
   cairo_set_source_rgba(c.Cr(), 0.75, 0.78, 0.88, 0.28);
   cairo_fill(c.Cr());
   Scenery::Drift(c, rng, 520, 510, Palette::Snow, Palette::SnowShade);
-  FramePines(c, rng, n);
-  Scenery::Snowfall(c, rng, 900, 4.5);
-  Scenery::Vignette(c, 0.45);
 }
 
 // 7: the church square with its lamps and lights strung across.
-void ChurchSquare(TCanvas& c, TSceneRandom& rng) {
-  const TNight n = Night(
-      c, rng,
-      SkyOf(TColour::Rgb(10, 8, 34), TColour::Rgb(40, 26, 80), TColour::Rgb(90, 50, 110), TColour::Rgb(160, 100, 140)),
-      {150, 90, 36});
+void ChurchSquare(TCanvas& c, TSceneRandom& rng, const TNight& n) {
   HillVillage(c, rng, n, {450, 6, 0.8}, {4, 0, 360, 1.2, 1.5, TColour::Rgb(120, 80, 110)});
   Scenery::Church(c, rng, 470, 470, 2.2);
   Figures::StringLights(c, rng, 0, 300, 470, 340, 50);
   Figures::StringLights(c, rng, 640, 300, 800, 280, 40);
   Scenery::Drift(c, rng, 540, 540, Palette::Snow, Palette::SnowDeep);
   for (double x : {120.0, 420.0, 740.0}) Scenery::Lantern(c, x, 560, 90);
-  Finish(c, rng, 150, 0.55);
 }
 
 // 8: the market street, stalls under strings of lights.
-void MarketStreet(TCanvas& c, TSceneRandom& rng) {
-  const TNight n = Night(
-      c, rng,
-      SkyOf(TColour::Rgb(12, 10, 30), TColour::Rgb(46, 30, 70), TColour::Rgb(110, 60, 90), TColour::Rgb(200, 120, 110)),
-      {700, 80, 30});
+void MarketStreet(TCanvas& c, TSceneRandom& rng, const TNight& n) {
   HillVillage(c, rng, n, {420, 10, 1.0}, {7, 0, 800, 1.0, 1.3, TColour::Rgb(130, 90, 90)});
   Figures::StringLights(c, rng, 0, 330, 400, 350, 40);
   Figures::StringLights(c, rng, 400, 350, 800, 320, 40);
   Scenery::Drift(c, rng, 520, 520, Palette::Snow, Palette::SnowDeep);
   const TColour awnings[] = {Palette::Berry, TColour::Rgb(40, 120, 70), TColour::Rgb(40, 80, 160), Palette::Berry};
   for (int i = 0; i < 4; ++i) Figures::MarketStall(c, rng, 30 + i * 210, 590, 130, awnings[i]);
-  Finish(c, rng, 120, 0.55);
 }
 
 // 9: a lone cabin on the hilltop under a violet aurora.
-void HilltopAurora(TCanvas& c, TSceneRandom& rng) {
-  const TNight n = Night(
-      c, rng,
-      SkyOf(TColour::Rgb(10, 4, 30), TColour::Rgb(34, 16, 70), TColour::Rgb(60, 40, 110), TColour::Rgb(110, 80, 150)),
-      {0, 0, 0}, 420, 0, TColour::Rgb(180, 110, 255, 0.45));
+void HilltopAurora(TCanvas& c, TSceneRandom& rng, const TNight& n) {
   FarHills(c, rng, n, 400, 40);
   TRidge hill = MidHills(c, rng, n, 470, 70, 0.7);
   THouse cabin;
@@ -302,31 +277,20 @@ void HilltopAurora(TCanvas& c, TSceneRandom& rng) {
   Scenery::House(c, rng, cabin);
   Scenery::PineRow(c, rng, hill, 10, 40, 90, Palette::PineDark.Mix(n.sky.mid, 0.3), 0.7, 4);
   Scenery::Drift(c, rng, 560, 550, Palette::Snow, Palette::SnowDeep);
-  Finish(c, rng, 80, 0.5);
 }
 
 // 10: dawn over the sleeping village, the sky paling to pink and gold.
-void WinterDawn(TCanvas& c, TSceneRandom& rng) {
-  const TNight n = Night(c, rng,
-                         SkyOf(TColour::Rgb(60, 90, 150), TColour::Rgb(140, 150, 200), TColour::Rgb(240, 190, 200),
-                               TColour::Rgb(255, 220, 170)),
-                         {600, 100, 22}, 30, 3);
+void WinterDawn(TCanvas& c, TSceneRandom& rng, const TNight& n) {
   FarHills(c, rng, n, 350, 30);
   HillVillage(c, rng, n, {440, 30, 1.4}, {9, 0, 800, 0.7, 1.0, TColour::Rgb(130, 110, 140)});
   Scenery::Snowman(c, 620, 560, 80);
   Scenery::Drift(c, rng, 530, 545, Palette::Snow.Mix(TColour::Rgb(255, 220, 220), 0.2), Palette::SnowShade);
-  FramePines(c, rng, n);
-  Finish(c, rng, 50, 0.4);
 }
 
 // ---- Gallery ------------------------------------------------------------------------
 
 // 1: the great tree lit on the village green.
-void GreatTree(TCanvas& c, TSceneRandom& rng) {
-  const TNight n = Night(
-      c, rng,
-      SkyOf(TColour::Rgb(8, 10, 36), TColour::Rgb(30, 28, 88), TColour::Rgb(80, 56, 126), TColour::Rgb(160, 110, 150)),
-      {650, 90, 34});
+void GreatTree(TCanvas& c, TSceneRandom& rng, const TNight& n) {
   HillVillage(c, rng, n, {400, 16}, {7, 0, 800, 0.8, 1.1, TColour::Rgb(110, 80, 130)});
   Scenery::Drift(c, rng, 470, 480, Palette::Snow, Palette::SnowDeep);
   Figures::StringLights(c, rng, 0, 380, 400, 160, 30);
@@ -337,15 +301,10 @@ void GreatTree(TCanvas& c, TSceneRandom& rng) {
     Figures::Villager(c.Cr(), x, 575 + rng.Real(-6, 6), rng.Real(80, 100), kCoats[i], kScarves[i],
                       i % 2 ? TPose::Waving : TPose::Standing, x < 400);
   }
-  Finish(c, rng, 140, 0.5);
 }
 
 // 2: the sleigh crossing the full moon.
-void SleighMoon(TCanvas& c, TSceneRandom& rng) {
-  const TNight n = Night(
-      c, rng,
-      SkyOf(TColour::Rgb(6, 8, 30), TColour::Rgb(24, 30, 80), TColour::Rgb(60, 60, 120), TColour::Rgb(120, 110, 160)),
-      {430, 200, 120}, 260, 2);
+void SleighMoon(TCanvas& c, TSceneRandom& rng, const TNight& n) {
   cairo_t* cr = c.Cr();
   // The team in silhouette across the moon.
   const TColour ink = TColour::Rgb(20, 16, 40, 0.95);
@@ -365,16 +324,10 @@ void SleighMoon(TCanvas& c, TSceneRandom& rng) {
   cairo_restore(cr);
   HillVillage(c, rng, n, {450, 20}, {8, 0, 800, 0.8, 1.1, TColour::Rgb(100, 80, 130)});
   Scenery::Drift(c, rng, 540, 545, Palette::Snow, Palette::SnowDeep);
-  FramePines(c, rng, n);
-  Finish(c, rng, 120, 0.5);
 }
 
 // 3: a family of snowmen and the children who built them.
-void SnowmanFamily(TCanvas& c, TSceneRandom& rng) {
-  const TNight n = Night(c, rng,
-                         SkyOf(TColour::Rgb(10, 16, 44), TColour::Rgb(36, 50, 100), TColour::Rgb(90, 90, 150),
-                               TColour::Rgb(170, 140, 180)),
-                         {160, 100, 40});
+void SnowmanFamily(TCanvas& c, TSceneRandom& rng, const TNight& n) {
   HillVillage(c, rng, n, {390, 20}, {6, 0, 800, 0.7, 0.95, TColour::Rgb(110, 90, 130)});
   Scenery::Drift(c, rng, 440, 460, Palette::Snow, Palette::SnowDeep);
   Scenery::Snowman(c, 300, 560, 230);
@@ -382,16 +335,10 @@ void SnowmanFamily(TCanvas& c, TSceneRandom& rng) {
   Scenery::Snowman(c, 580, 570, 110);
   Figures::Villager(c.Cr(), 170, 575, 110, kCoats[1], kScarves[0], TPose::Waving, true);
   Figures::Villager(c.Cr(), 680, 580, 90, kCoats[0], kScarves[2], TPose::Standing, false);
-  FramePines(c, rng, n);
-  Finish(c, rng, 150, 0.5);
 }
 
 // 4: skaters on the frozen pond.
-void Skaters(TCanvas& c, TSceneRandom& rng) {
-  const TNight n = Night(
-      c, rng,
-      SkyOf(TColour::Rgb(4, 16, 36), TColour::Rgb(20, 50, 90), TColour::Rgb(60, 90, 140), TColour::Rgb(140, 150, 190)),
-      {600, 90, 38});
+void Skaters(TCanvas& c, TSceneRandom& rng, const TNight& n) {
   HillVillage(c, rng, n, {330, 16}, {7, 0, 800, 0.7, 0.95, TColour::Rgb(100, 90, 130)});
   Scenery::FrozenLake(c, rng, 370, 580, 600);
   const double spots[][3] = {{180, 470, 100}, {320, 520, 120}, {470, 450, 90}, {600, 540, 130}, {700, 470, 95}};
@@ -409,16 +356,10 @@ void Skaters(TCanvas& c, TSceneRandom& rng) {
     cairo_restore(c.Cr());
     PaintWith(c.Cr(), figure);
   }
-  FramePines(c, rng, n);
-  Finish(c, rng, 100, 0.5);
 }
 
 // 5: carol singers at a cottage door under the lamp.
-void CarolSingers(TCanvas& c, TSceneRandom& rng) {
-  const TNight n = Night(
-      c, rng,
-      SkyOf(TColour::Rgb(12, 8, 34), TColour::Rgb(44, 26, 80), TColour::Rgb(100, 56, 110), TColour::Rgb(170, 110, 140)),
-      {680, 80, 30});
+void CarolSingers(TCanvas& c, TSceneRandom& rng, const TNight& n) {
   TRidge mid = MidHills(c, rng, n, 440, 6, 0.8);
   THouse home;
   home.x = 60, home.base = 470, home.width = 250, home.height = 170, home.gable = 110, home.depth = 90;
@@ -431,15 +372,10 @@ void CarolSingers(TCanvas& c, TSceneRandom& rng) {
     Figures::Villager(c.Cr(), 470 + i * 70, 580 - (i % 2) * 6, 130 - (i == 3) * 40, kCoats[(i + 2) % 6],
                       kScarves[i], TPose::Singing, false);
   Notes(c.Cr(), rng, 560, 410, 5);
-  Finish(c, rng, 130, 0.5);
 }
 
 // 6: the Christmas market at night.
-void ChristmasMarket(TCanvas& c, TSceneRandom& rng) {
-  const TNight n = Night(
-      c, rng,
-      SkyOf(TColour::Rgb(10, 8, 30), TColour::Rgb(40, 26, 70), TColour::Rgb(90, 50, 90), TColour::Rgb(180, 110, 110)),
-      {120, 70, 28});
+void ChristmasMarket(TCanvas& c, TSceneRandom& rng, const TNight& n) {
   HillVillage(c, rng, n, {360, 10, 1.0}, {6, 0, 800, 1.0, 1.3, TColour::Rgb(130, 90, 100)}, TChurchSite{560, 600, 1.3});
   Scenery::Drift(c, rng, 440, 440, Palette::Snow, Palette::SnowDeep);
   Figures::StringLights(c, rng, 0, 250, 400, 280, 40);
@@ -449,15 +385,10 @@ void ChristmasMarket(TCanvas& c, TSceneRandom& rng) {
   for (int i = 0; i < 6; ++i)
     Figures::Villager(c.Cr(), 40 + i * 140 + rng.Real(-20, 20), 590, rng.Real(95, 120), kCoats[i], kScarves[i % 5],
                       i % 3 == 0 ? TPose::Waving : TPose::Standing, i % 2 == 0);
-  Finish(c, rng, 110, 0.5);
 }
 
 // 7: the church at midnight, every window lit.
-void MidnightChurch(TCanvas& c, TSceneRandom& rng) {
-  const TNight n = Night(
-      c, rng,
-      SkyOf(TColour::Rgb(4, 4, 20), TColour::Rgb(16, 16, 56), TColour::Rgb(44, 40, 100), TColour::Rgb(90, 80, 140)),
-      {640, 110, 48}, 500, 1);
+void MidnightChurch(TCanvas& c, TSceneRandom& rng, const TNight& n) {
   HillVillage(c, rng, n, {470, 10, 0.9}, {2, 560, 800, 1.0, 1.2, TColour::Rgb(100, 80, 120)});
   Scenery::Church(c, rng, 230, 520, 3.0);
   Scenery::Drift(c, rng, 540, 560, Palette::Snow, Palette::SnowDeep);
@@ -474,15 +405,10 @@ void MidnightChurch(TCanvas& c, TSceneRandom& rng) {
     Palette::SnowShade.WithAlpha(0.7).Set(c.Cr());
     cairo_fill(c.Cr());
   }
-  Finish(c, rng, 100, 0.55);
 }
 
 // 8: reindeer in a forest clearing under the aurora.
-void ReindeerClearing(TCanvas& c, TSceneRandom& rng) {
-  const TNight n = Night(
-      c, rng,
-      SkyOf(TColour::Rgb(2, 14, 26), TColour::Rgb(10, 40, 60), TColour::Rgb(30, 80, 90), TColour::Rgb(90, 140, 130)),
-      {0, 0, 0}, 380, 0, TColour::Rgb(100, 255, 160, 0.45));
+void ReindeerClearing(TCanvas& c, TSceneRandom& rng, const TNight& n) {
   TRidge far = FarHills(c, rng, n, 360, 20);
   Scenery::PineRow(c, rng, far, 50, 50, 110, Palette::PineDark.Mix(n.sky.mid, 0.4), 0.6, 4);
   MidHills(c, rng, n, 440, 14, 0.8);
@@ -492,11 +418,10 @@ void ReindeerClearing(TCanvas& c, TSceneRandom& rng) {
   Scenery::Drift(c, rng, 560, 570, Palette::Snow, Palette::SnowDeep);
   const TColour near = Palette::Pine.Mix(n.sky.mid, 0.1);
   for (double x : {-20.0, 80.0, 740.0, 830.0}) Scenery::Pine(c.Cr(), rng, x, 620, rng.Real(320, 420), near, 0.8);
-  Finish(c, rng, 90, 0.55);
 }
 
 // 9: looking in through a cottage window at the tree inside.
-void CottageWindowScene(TCanvas& c, TSceneRandom& rng) {
+void CottageWindowScene(TCanvas& c, TSceneRandom& rng, const TNight&) {
   cairo_t* cr = c.Cr();
   // The cottage wall fills the picture: timber boards lit by the window.
   cairo_rectangle(cr, 0, 0, 800, 600);
@@ -522,31 +447,20 @@ void CottageWindowScene(TCanvas& c, TSceneRandom& rng) {
   Props::Present(c, 120, 590, 110, 80, Palette::Berry, Palette::Gold);
   Props::Present(c, 620, 595, 90, 100, TColour::Rgb(40, 100, 180), Palette::Snow);
   Props::Present(c, 700, 590, 70, 60, TColour::Rgb(40, 130, 70), Palette::Berry);
-  Scenery::Snowfall(c, rng, 160, 4.0);
-  Scenery::Vignette(c, 0.6);
 }
 
 // 10: the old stone bridge over the frozen river, a cabin and the mountains behind.
-void RiverBridge(TCanvas& c, TSceneRandom& rng) {
-  const TNight n = Night(
-      c, rng,
-      SkyOf(TColour::Rgb(8, 14, 40), TColour::Rgb(30, 44, 96), TColour::Rgb(80, 90, 150), TColour::Rgb(150, 140, 190)),
-      {200, 100, 42});
+void RiverBridge(TCanvas& c, TSceneRandom& rng, const TNight& n) {
   Figures::Mountains(c, rng, 360, 150, TColour::Rgb(70, 80, 140), 5);
   HillVillage(c, rng, n, {390, 12, 1.0}, {5, 420, 800, 0.8, 1.0, TColour::Rgb(120, 90, 110)});
   Scenery::FrozenLake(c, rng, 440, 600, 200);
   Figures::Bridge(c, 120, 560, 450);
   Figures::Villager(c.Cr(), 300, 414, 50, kCoats[0], kScarves[0], TPose::Standing, true);
   Figures::Villager(c.Cr(), 330, 416, 40, kCoats[1], kScarves[1], TPose::Waving, true);
-  Finish(c, rng, 90, 0.5);
 }
 
 // 11: fireworks over golden Tinselvale: the village saved.
-void GoldenFireworks(TCanvas& c, TSceneRandom& rng) {
-  const TNight n = Night(
-      c, rng,
-      SkyOf(TColour::Rgb(12, 8, 30), TColour::Rgb(40, 24, 60), TColour::Rgb(110, 60, 70), TColour::Rgb(230, 160, 90)),
-      {0, 0, 0}, 200, 0);
+void GoldenFireworks(TCanvas& c, TSceneRandom& rng, const TNight& n) {
   const TColour colours[] = {Palette::Gold, TColour::Rgb(255, 90, 90), TColour::Rgb(120, 255, 160),
                              Palette::GoldLight, TColour::Rgb(150, 160, 255)};
   for (int i = 0; i < 7; ++i)
@@ -560,8 +474,58 @@ void GoldenFireworks(TCanvas& c, TSceneRandom& rng) {
   cairo_rectangle(c.Cr(), 0, 0, 800, 600);
   cairo_set_source_rgba(c.Cr(), 1.0, 0.8, 0.4, 0.08);
   cairo_fill(c.Cr());
-  Finish(c, rng, 80, 0.45);
 }
+
+// Each scene in the order of its number.
+const TScene kBackgroundScenes[Vistas::kBackgrounds] = {
+    {.land = MoonlitRidge, .sky = SkyOf({8, 10, 36}, {30, 28, 88}, {80, 56, 126}, {150, 100, 150}),
+     .moon = {640, 90, 44}, .pines = 1, .snow = 200, .vignette = 0.55},
+    {.land = SkatingPond, .sky = SkyOf({2, 18, 34}, {12, 50, 80}, {40, 90, 120}, {110, 150, 170}),
+     .moon = {120, 80, 30}, .clouds = 0, .aurora = TColour::Rgb(90, 240, 170, 0.4),
+     .pines = 1, .snow = 120, .vignette = 0.55},
+    {.land = PineForest, .sky = SkyOf({4, 14, 24}, {14, 40, 60}, {30, 70, 84}, {90, 130, 130}),
+     .moon = {420, 70, 26}, .clouds = 3, .snow = 160, .vignette = 0.6},
+    {.land = MountainValley, .sky = SkyOf({14, 22, 60}, {50, 70, 130}, {150, 140, 190}, {240, 190, 190}),
+     .moon = {680, 70, 20}, .stars = 120, .clouds = 1, .pines = 0.9, .snow = 90, .vignette = 0.5},
+    {.land = EveningGlow, .sky = SkyOf({40, 30, 90}, {140, 70, 120}, {240, 130, 100}, {255, 200, 130}),
+     .moon = {0, 0, 0}, .stars = 60, .clouds = 4, .pines = 1, .snow = 60, .vignette = 0.45},
+    {.land = Blizzard, .sky = SkyOf({40, 44, 70}, {80, 90, 120}, {120, 130, 160}, {170, 170, 190}),
+     .moon = {0, 0, 0}, .stars = 0, .clouds = 6, .pines = 1, .snow = 900, .flake = 4.5, .vignette = 0.45},
+    {.land = ChurchSquare, .sky = SkyOf({10, 8, 34}, {40, 26, 80}, {90, 50, 110}, {160, 100, 140}),
+     .moon = {150, 90, 36}, .snow = 150, .vignette = 0.55},
+    {.land = MarketStreet, .sky = SkyOf({12, 10, 30}, {46, 30, 70}, {110, 60, 90}, {200, 120, 110}),
+     .moon = {700, 80, 30}, .snow = 120, .vignette = 0.55},
+    {.land = HilltopAurora, .sky = SkyOf({10, 4, 30}, {34, 16, 70}, {60, 40, 110}, {110, 80, 150}),
+     .moon = {0, 0, 0}, .stars = 420, .clouds = 0, .aurora = TColour::Rgb(180, 110, 255, 0.45),
+     .snow = 80, .vignette = 0.5},
+    {.land = WinterDawn, .sky = SkyOf({60, 90, 150}, {140, 150, 200}, {240, 190, 200}, {255, 220, 170}),
+     .moon = {600, 100, 22}, .stars = 30, .clouds = 3, .pines = 1, .snow = 50, .vignette = 0.4},
+};
+
+const TScene kGalleryScenes[Vistas::kGalleryPictures] = {
+    {.land = GreatTree, .sky = SkyOf({8, 10, 36}, {30, 28, 88}, {80, 56, 126}, {160, 110, 150}),
+     .moon = {650, 90, 34}, .snow = 140, .vignette = 0.5},
+    {.land = SleighMoon, .sky = SkyOf({6, 8, 30}, {24, 30, 80}, {60, 60, 120}, {120, 110, 160}),
+     .moon = {430, 200, 120}, .pines = 1, .snow = 120, .vignette = 0.5},
+    {.land = SnowmanFamily, .sky = SkyOf({10, 16, 44}, {36, 50, 100}, {90, 90, 150}, {170, 140, 180}),
+     .moon = {160, 100, 40}, .pines = 1, .snow = 150, .vignette = 0.5},
+    {.land = Skaters, .sky = SkyOf({4, 16, 36}, {20, 50, 90}, {60, 90, 140}, {140, 150, 190}),
+     .moon = {600, 90, 38}, .pines = 1, .snow = 100, .vignette = 0.5},
+    {.land = CarolSingers, .sky = SkyOf({12, 8, 34}, {44, 26, 80}, {100, 56, 110}, {170, 110, 140}),
+     .moon = {680, 80, 30}, .snow = 130, .vignette = 0.5},
+    {.land = ChristmasMarket, .sky = SkyOf({10, 8, 30}, {40, 26, 70}, {90, 50, 90}, {180, 110, 110}),
+     .moon = {120, 70, 28}, .snow = 110, .vignette = 0.5},
+    {.land = MidnightChurch, .sky = SkyOf({4, 4, 20}, {16, 16, 56}, {44, 40, 100}, {90, 80, 140}),
+     .moon = {640, 110, 48}, .stars = 500, .clouds = 1, .snow = 100, .vignette = 0.55},
+    {.land = ReindeerClearing, .sky = SkyOf({2, 14, 26}, {10, 40, 60}, {30, 80, 90}, {90, 140, 130}),
+     .moon = {0, 0, 0}, .stars = 380, .clouds = 0, .aurora = TColour::Rgb(100, 255, 160, 0.45),
+     .snow = 90, .vignette = 0.55},
+    {.land = CottageWindowScene, .snow = 160, .flake = 4.0, .vignette = 0.6},
+    {.land = RiverBridge, .sky = SkyOf({8, 14, 40}, {30, 44, 96}, {80, 90, 150}, {150, 140, 190}),
+     .moon = {200, 100, 42}, .snow = 90, .vignette = 0.5},
+    {.land = GoldenFireworks, .sky = SkyOf({12, 8, 30}, {40, 24, 60}, {110, 60, 70}, {230, 160, 90}),
+     .moon = {0, 0, 0}, .stars = 200, .clouds = 0, .snow = 80, .vignette = 0.45},
+};
 
 }  // namespace
 
@@ -569,10 +533,7 @@ namespace Vistas {
 
 void Background(TCanvas& c, int n) {
   TSceneRandom rng(1000 + uint32_t(n) * 7919);
-  void (*const scenes[kBackgrounds])(TCanvas&, TSceneRandom&) = {
-      MoonlitRidge, SkatingPond, PineForest, MountainValley, EveningGlow,
-      Blizzard,     ChurchSquare, MarketStreet, HilltopAurora, WinterDawn};
-  scenes[(n - 1) % kBackgrounds](c, rng);
+  Paint(c, rng, kBackgroundScenes[(n - 1) % kBackgrounds]);
   // The board sits right of the side panel; keep that area quiet.
   Scenery::CalmCentre(c, 460, 320, 330, 260, 0.42);
   Scenery::Grain(c, rng, 3);
@@ -580,10 +541,7 @@ void Background(TCanvas& c, int n) {
 
 void GalleryPicture(TCanvas& c, int n) {
   TSceneRandom rng(3000 + uint32_t(n) * 104729);
-  void (*const scenes[kGalleryPictures])(TCanvas&, TSceneRandom&) = {
-      GreatTree,       SleighMoon,     SnowmanFamily,       Skaters,     CarolSingers,   ChristmasMarket,
-      MidnightChurch,  ReindeerClearing, CottageWindowScene, RiverBridge, GoldenFireworks};
-  scenes[(n - 1) % kGalleryPictures](c, rng);
+  Paint(c, rng, kGalleryScenes[(n - 1) % kGalleryPictures]);
   Scenery::Grain(c, rng, 2.5);
 }
 

@@ -1,7 +1,5 @@
 #include "AudioFile.h"
 
-#include <vorbis/vorbisenc.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +9,8 @@
 #include <filesystem>
 #include <memory>
 #include <vector>
+
+#include "VorbisEncode.h"
 
 namespace {
 using TFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
@@ -59,67 +59,12 @@ bool WriteWav(const TSignal& s, const std::string& path) {
 bool WriteOgg(const TSignal& s, const std::string& path, float quality) {
   TFile f = OpenForWrite(path);
   if (!f) return false;
-  vorbis_info vi;
-  vorbis_info_init(&vi);
-  if (vorbis_encode_init_vbr(&vi, s.Channels(), kRate, quality) != 0) {
-    vorbis_info_clear(&vi);
-    return false;
-  }
-  vorbis_comment vc;
-  vorbis_comment_init(&vc);
-  vorbis_comment_add_tag(&vc, "ENCODER", "tv_soundgen");
-  vorbis_dsp_state vd;
-  vorbis_block vb;
-  vorbis_analysis_init(&vd, &vi);
-  vorbis_block_init(&vd, &vb);
-  ogg_stream_state os;
   // A serial number derived from the path keeps repeated builds byte-identical.
-  ogg_stream_init(&os, static_cast<int>(std::hash<std::string>{}(std::filesystem::path(path).filename()) & 0x7fffffff));
-
-  bool ok = true;
-  ogg_packet hdr, hdrComm, hdrCode;
-  vorbis_analysis_headerout(&vd, &vc, &hdr, &hdrComm, &hdrCode);
-  ogg_stream_packetin(&os, &hdr);
-  ogg_stream_packetin(&os, &hdrComm);
-  ogg_stream_packetin(&os, &hdrCode);
-  ogg_page page;
-  while (ogg_stream_flush(&os, &page) != 0) ok = ok && WritePage(f.get(), page);
-
-  constexpr std::size_t kChunk = 4096;
-  std::size_t pos = 0;
-  bool eos = false;
-  while (!eos) {
-    const std::size_t n = std::min(kChunk, s.Frames() - pos);
-    if (n == 0) {
-      vorbis_analysis_wrote(&vd, 0);
-    } else {
-      float** buf = vorbis_analysis_buffer(&vd, static_cast<int>(n));
-      for (int c = 0; c < s.Channels(); ++c) std::memcpy(buf[c], s.Channel(c).data() + pos, n * sizeof(float));
-      vorbis_analysis_wrote(&vd, static_cast<int>(n));
-      pos += n;
-    }
-    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-      vorbis_analysis(&vb, nullptr);
-      vorbis_bitrate_addblock(&vb);
-      ogg_packet pkt;
-      while (vorbis_bitrate_flushpacket(&vd, &pkt)) {
-        ogg_stream_packetin(&os, &pkt);
-        while (ogg_stream_pageout(&os, &page) != 0) {
-          ok = ok && WritePage(f.get(), page);
-          if (ogg_page_eos(&page)) eos = true;
-        }
-      }
-    }
-    if (n == 0 && !eos) {
-      // The final packets are out; make sure the last page is written.
-      while (ogg_stream_flush(&os, &page) != 0) ok = ok && WritePage(f.get(), page);
-      eos = true;
-    }
-  }
-  ogg_stream_clear(&os);
-  vorbis_block_clear(&vb);
-  vorbis_dsp_clear(&vd);
-  vorbis_comment_clear(&vc);
-  vorbis_info_clear(&vi);
-  return ok;
+  const int serial = static_cast<int>(std::hash<std::string>{}(std::filesystem::path(path).filename()) & 0x7fffffff);
+  return EncodeVorbis(
+      s.Channels(), kRate, quality, serial, "tv_soundgen", s.Frames(),
+      [&](float** buf, std::size_t pos, std::size_t n) {
+        for (int c = 0; c < s.Channels(); ++c) std::memcpy(buf[c], s.Channel(c).data() + pos, n * sizeof(float));
+      },
+      [&](const ogg_page& page) { return WritePage(f.get(), page); });
 }
